@@ -1,0 +1,50 @@
+// An ordered list that its members join and leave in constant time, even while it is being walked.
+// Each member keeps its own slot number, which is -1 while it is not listed.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+template <class T>
+class Roster {
+public:
+    void Add(T& member, std::int32_t& slot) {
+        if (slot >= 0) return;
+        slot = static_cast<std::int32_t>(entries_.size());
+        entries_.push_back({&member, &slot});
+    }
+
+    void Remove(std::int32_t& slot) {
+        if (slot < 0) return;
+        entries_[slot].member = nullptr;
+        slot = -1;
+        ++gaps_;
+    }
+
+    // Members that join during the walk are left for the next one.
+    template <class Visit>
+    void ForEach(Visit visit) const {
+        for (size_t i = 0, count = entries_.size(); i < count; ++i) {
+            if (T* member = entries_[i].member) visit(*member);
+        }
+    }
+
+    bool IsEmpty() const { return entries_.size() == gaps_; }
+
+    // Closes the gaps once they are worth it. Not during a walk.
+    void Compact() {
+        if (gaps_ * 4 <= entries_.size()) return;
+        std::erase_if(entries_, [](const Entry& entry) { return !entry.member; });
+        for (size_t i = 0; i < entries_.size(); ++i) *entries_[i].slot = static_cast<std::int32_t>(i);
+        gaps_ = 0;
+    }
+
+private:
+    struct Entry {
+        T* member;
+        std::int32_t* slot;
+    };
+
+    std::vector<Entry> entries_;
+    size_t gaps_ = 0;
+};

@@ -1,0 +1,54 @@
+// A tree of objects and its frame. A frame runs, in this order: Start, Update, tweens, routines, LateUpdate, and
+// the freeing of destroyed objects.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/camera.h"
+#include "platform/scene/roster.h"
+#include "platform/scene/routine_scheduler.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/tween.h"
+
+class DrawList;
+class Drawable;
+class HitArea;
+struct Platform;
+
+class Scene {
+public:
+    explicit Scene(Platform& platform, std::string name = {});
+    ~Scene();
+
+    void Step(float realDt);
+
+    // Starts the list afresh for this camera and screen, and queues all that is in view.
+    void Draw(DrawList& list) const;
+
+    SceneObject& Root() const { return *root_; }
+    SceneObject* FindWithTag(std::string_view tag) const;  // null when there is none
+    float DeltaTime() const { return deltaTime_; }
+
+    Platform& platform;
+    const std::string name;
+    float timeScale = 1;
+    Camera camera;
+    Tweener tweens;
+    Roster<Drawable> drawables;
+    Roster<HitArea> hitAreas;
+
+private:
+    friend class Component;
+    friend class SceneObject;
+
+    void StartNewComponents();
+    void FreeDestroyed();
+
+    float deltaTime_ = 0;
+    Roster<Component> starting_;
+    Roster<Component> updating_;
+    RoutineScheduler routines_;
+    std::vector<SceneObject*> bereavedParents_;  // of the objects destroyed in this frame
+    std::unique_ptr<SceneObject> root_;
+};
