@@ -66,7 +66,23 @@ public:
     const std::string& Composition() const { return composition_; }  // what an input method has not yet committed
 
 private:
+    struct Finger {
+        long long id;
+        Vec2 position;
+        bool isPointer;
+    };
+
+    bool MustWait(const InputEvent& event) const;
+    void Apply(const InputEvent& event);
+    void ApplyFinger(const InputEvent& event);
+    void MovePointer(Vec2 position, bool isTouch);
+    void Press();
+    void Release();
+    float FingerSpread() const;
+
     std::deque<InputEvent> queue_;
+    std::vector<Finger> fingers_;
+    Vec2 pressedAt_;
     Vec2 pointer_, pointerDelta_, swipeDelta_;
     bool hasPointer_ = false, isTouch_ = false, down_ = false, pressed_ = false, released_ = false;
     bool swiping_ = false, swipeEnded_ = false, gestured_ = false;

@@ -2,7 +2,10 @@
 // Transforms lead into the world, or on kInterfaceLayer into screen pixels.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/render/camera.h"
 #include "platform/render/fonts.h"
@@ -38,6 +41,52 @@ public:
     // Holds, in screen pixels, for what is queued on the interface layer from now on.
     void SetClip(std::optional<Rect> clip);
 
+    // The rest is for the renderer. All of it is in screen pixels.
+
+    using Rgba = std::array<std::uint8_t, 4>;  // premultiplied; additive is colour without alpha
+
+    struct Item {
+        Affine frame;          // of a picture or fill: where the unit square goes; of a text: where its layout goes
+        Rect part;             // of a picture: what of the sprite shows; of a text: its bounds on the screen
+        const Sprite* sprite;  // null for a fill or a text
+        Rgba color, team;
+        bool inWorld;
+        std::int16_t clip;  // in Clips, or -1
+        std::uint32_t firstGlyph = 0, glyphCount = 0;
+        float fontSize = 0;
+    };
+
+    template <class Visit>
+    void ForEachBackToFront(Visit visit) {
+        Sort();
+        for (const std::uint64_t key : keys_) visit(items_[key & kIndexMask]);
+    }
+
+    size_t Size() const { return items_.size(); }
+    const std::vector<TextLayout::Glyph>& Glyphs() const { return glyphs_; }
+    const std::vector<Rect>& Clips() const { return clips_; }
+    Vec2 ScreenSize() const { return screen_.max; }
+    Color Background() const { return background_; }
+    float GrayScale() const { return grayScale_; }
+
 private:
-    Rect view_;
+    static constexpr std::uint64_t kIndexMask = 0xFFFFFF;
+
+    bool IsInView(Sorting sorting, const Rect& bounds) const;
+    Affine ToScreen(Sorting sorting, const Affine& transform) const;
+    void AddQuad(Sorting sorting, const Sprite* sprite, const Affine& transform, const Rect& rect, const Paint& paint,
+                 const Rect& part);
+    Item& Queue(Sorting sorting, const Affine& frame, const Paint& paint);
+    void Sort();
+
+    Rect view_, screen_;
+    Rect shown_;  // of the screen, under the clip
+    Affine worldToScreen_;
+    Color background_;
+    float grayScale_ = 0;
+    std::int16_t clip_ = -1;
+    std::vector<Item> items_;
+    std::vector<std::uint64_t> keys_;  // layer, order and place in items_, from the high bits down
+    std::vector<TextLayout::Glyph> glyphs_;
+    std::vector<Rect> clips_;
 };

@@ -2,6 +2,7 @@
 // does not depend on the screen; the renderer rasterises its glyphs at whatever size they are seen.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,15 @@ struct TextLayout {
     int missingGlyphs = 0;
 };
 
+// How much of each pixel a glyph covers, in rows from the top.
+struct GlyphImage {
+    static constexpr int kPhases = 3;  // the pen can stand at so many places across a pixel
+
+    int left = 0, top = 0;  // of the image's corner, from the pen
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> coverage;
+};
+
 class Fonts {
 public:
     explicit Fonts(const Assets& assets);
@@ -48,6 +58,8 @@ public:
     // Lines break at "\n" and, given a width, between words, between Chinese or Japanese characters (never before
     // closing punctuation), and inside a word that is too long by itself.
     TextLayout Layout(std::string_view text, const TextStyle& style, float wrapWidth = 0);
+
+    GlyphImage Rasterize(int face, char32_t character, float pixelSize, int phase);
 
     CjkVariant cjkVariant = CjkVariant::SimplifiedChinese;
 
