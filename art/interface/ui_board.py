@@ -30,7 +30,7 @@ def cell_rim(colour, inset, width, edge=1.3):
 
 
 def bracketed(colour):
-    return inner_glow(colour, 6, 0.7) + edged_line(brackets(cell_corners(6), 0.28), colour, 5)
+    return inner_glow(colour, 6, 0.85) + cell_rim(colour, 6, 1.5, edge=0.8) + edged_line(brackets(cell_corners(6), 0.28), colour, 5.5, edge=1.8)
 
 
 def pad(colour, glyph):

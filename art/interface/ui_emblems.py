@@ -32,8 +32,8 @@ def broken(whole, crack_light):
     sectors = np.digitize(bearing, cracks) % len(cracks)
 
     grey = whole[..., :3].mean(axis=2, keepdims=True)
-    soot = np.clip(0.72 + 0.13 * noise(x.shape, size / 25, 6) + 0.05 * noise(x.shape, size / 200, 7), 0.3, 1)[..., None]
-    scorched = np.dstack([(whole[..., :3] * 0.45 + grey * 0.55) * soot, whole[..., 3:]])
+    soot = np.clip(0.86 + 0.13 * noise(x.shape, size / 25, 6) + 0.05 * noise(x.shape, size / 200, 7), 0.3, 1)[..., None]
+    scorched = np.dstack([(whole[..., :3] * 0.6 + grey * 0.4) * soot, whole[..., 3:]])
 
     shards, heat = np.zeros_like(whole), np.zeros_like(whole)
     for index, turn in enumerate([-5, -2, 5, 6, -2]):

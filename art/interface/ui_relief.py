@@ -9,7 +9,7 @@ from xml.etree import ElementTree
 
 import numpy as np
 from PIL import Image
-from scipy import ndimage
+from scipy import ndimage, spatial
 
 from bake import svg
 from bake.sprites import Sprite
@@ -55,14 +55,23 @@ def _metal(paint, depth, bevel, scale):
             + _highlight(normals, (0.6, 0.8, -0.2), 14) * (0.3, 0.17, 0.05))
 
 
+def _scales(shape, size):
+    """A net of cells about `size` pixels wide: 0 in the creases between them, 1 on their backs."""
+    seeds = np.random.default_rng(8).random((int(shape[0] * shape[1] / size ** 2), 2)) * shape
+    nearest, _ = spatial.KDTree(seeds).query(np.indices(shape).reshape(2, -1).T, k=2)
+    return np.tanh((nearest[:, 1] - nearest[:, 0]) / size * 5).reshape(shape)
+
+
 def _chitin(paint, depth, bevel, scale):
-    """A rounded, slightly pitted shell with a wet highlight and a green rim light."""
-    dome = np.sqrt(1 - (1 - np.minimum(depth / bevel, 1)) ** 2) * bevel * 0.8
-    pits = noise(depth.shape, 2 * scale, 3)
-    normals = _normals(ndimage.gaussian_filter(dome, max(1.3, bevel / 7)) + pits * 0.09 * scale)
-    shade = (0.22 + 0.98 * np.clip(normals @ KEY_LIGHT, 0, 1)) * (1 + 0.04 * pits)
-    return (paint * shade[..., None] + 0.75 * _highlight(normals, KEY_LIGHT, 110) + 0.13 * _highlight(normals, KEY_LIGHT, 14)
-            + _highlight(normals, (0.7, 0.7, -0.45), 16) * (0.2, 0.34, 0.06))
+    """A rounded, scaly shell with a wet highlight, a cold sheen from above and a green rim light."""
+    rise = np.minimum(depth / bevel, 1)
+    dome = ndimage.gaussian_filter(np.sqrt(1 - (1 - rise) ** 2) * bevel * 0.8, max(1.3, bevel / 7))
+    scales = _scales(depth.shape, 6.5 * scale)
+    normals = _normals(dome + ndimage.gaussian_filter(scales, 0.4 * scale) * 0.3 * scale * rise)
+    shade = (0.2 + 1.05 * np.clip(normals @ KEY_LIGHT, 0, 1) ** 1.3) * (0.87 + 0.13 * scales + 0.04 * noise(depth.shape, 3 * scale, 3))
+    return (paint * shade[..., None] + 0.8 * _highlight(normals, KEY_LIGHT, 120) + 0.1 * _highlight(normals, KEY_LIGHT, 14)
+            + _highlight(normals, (0.3, -0.9, -0.3), 22) * (0.1, 0.22, 0.32)
+            + _highlight(normals, (0.7, 0.7, -0.45), 16) * (0.2, 0.3, 0.06))
 
 
 def _lay(canvas, layer, material, bevel, scale):
