@@ -82,7 +82,7 @@ def _join_roads(cells):
         around = roads.intersection(neighbours(point))
         is_roadside = all(around.intersection(neighbours(road)) for road in around)
         is_place = cell.location not in (None, "nest")
-        is_gap = cell.unit and not cell.terrain and len(around) > 1
+        is_gap = cell.unit and not cell.terrain and len(around) == 2
         if (cell.is_headquarters and around) or ((is_place or is_gap) and not is_roadside):
             cell.terrain.add("road")
 
