@@ -62,6 +62,11 @@ struct Affine {
         return Vec2{d.x * yAxis.y - d.y * yAxis.x, d.y * xAxis.x - d.x * xAxis.y} / determinant;
     }
 
+    // What takes the unit square to where this takes the rectangle.
+    constexpr Affine Frame(const Rect& local) const {
+        return {xAxis * local.Size().x, yAxis * local.Size().y, Point(local.min)};
+    }
+
     Rect Bounds(const Rect& local) const {
         const Vec2 centre = Point(local.Centre()), half = local.Size() * 0.5f;
         const Vec2 reach{std::abs(xAxis.x) * half.x + std::abs(yAxis.x) * half.y,

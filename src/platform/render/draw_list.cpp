@@ -121,8 +121,7 @@ Affine DrawList::ToScreen(Sorting sorting, const Affine& transform) const {
 void DrawList::AddQuad(Sorting sorting, const Sprite* sprite, const Affine& transform, const Rect& rect,
                        const Paint& paint, const Rect& part) {
     if (!IsInView(sorting, transform.Bounds(rect)) || paint.color.a < kFaintest) return;
-    const Affine frame{transform.xAxis * rect.Size().x, transform.yAxis * rect.Size().y, transform.Point(rect.min)};
-    Item& item = Queue(sorting, ToScreen(sorting, frame), paint);
+    Item& item = Queue(sorting, ToScreen(sorting, transform.Frame(rect)), paint);
     item.sprite = sprite;
     item.part = part;
     if (sprite && sprite->hasMask) item.team = Premultiplied(paint.team.WithAlpha(1), false);

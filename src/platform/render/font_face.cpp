@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log.h"
+#include "platform/sdl_owner.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ GlyphImage FontFace::Rasterize(char32_t character, float pixelSize, int phase) {
     int left = 0, right = 0, bottom = 0, top = 0;
     TTF_GlyphMetrics32(font_, character, &left, &right, &bottom, &top, nullptr);
     if (right <= left || top <= bottom) return {};
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> wide(
-        TTF_RenderGlyph32_Shaded(font_, character, {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
+    const SdlOwner<SDL_Surface, SDL_FreeSurface> wide(
+        TTF_RenderGlyph32_Shaded(font_, character, {255, 255, 255, 255}, {0, 0, 0, 255}));
     if (!wide) return {};
     const int penColumn = std::max(0, -left), topRow = std::max(0, TTF_FontAscent(font_) - top);
 

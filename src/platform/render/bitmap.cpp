@@ -1,0 +1,62 @@
+#include "platform/render/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/log.h"
+#include "platform/sdl_owner.h"
+
+using Surface = SdlOwner<SDL_Surface, SDL_FreeSurface>;
+
+std::optional<Bitmap> Bitmap::Load(const std::string& path) {
+    Surface surface(IMG_Load(path.c_str()));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) {
+        LogError("Cannot read " + path + ": " + SDL_GetError());
+        return std::nullopt;
+    }
+    Bitmap bitmap{{surface->w, surface->h}};
+    for (int y = 0; y < surface->h; ++y) {
+        std::memcpy(bitmap.At(0, y), static_cast<const char*>(surface->pixels) + y * surface->pitch, surface->w * 4);
+    }
+    return bitmap;
+}
+
+bool Bitmap::SavePng(const std::string& path) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes.data()), size.width,
+                                                             size.height, 32, size.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
+    LogError("Cannot write " + path + ": " + SDL_GetError());
+    return false;
+}
+
+void Bitmap::Premultiply() {
+    for (size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
+        const int alpha = bytes[pixel + 3];
+        if (alpha == 255) continue;
+        for (size_t i = pixel; i < pixel + 3; ++i) bytes[i] = static_cast<std::uint8_t>((bytes[i] * alpha + 127) / 255);
+    }
+}
+
+Bitmap Bitmap::FirstChannel() const {
+    Bitmap channel{size, 1};
+    for (size_t i = 0; i < channel.bytes.size(); ++i) channel.bytes[i] = bytes[i * channels];
+    return channel;
+}
+
+Bitmap Bitmap::Extruded(PixelSize larger, int margin) const {
+    Bitmap result{larger, channels};
+    for (int y = 0; y < larger.height; ++y) {
+        const int row = std::clamp(y - margin, 0, size.height - 1);
+        for (int x = 0; x < margin; ++x) std::memcpy(result.At(x, y), At(0, row), channels);
+        std::memcpy(result.At(margin, y), At(0, row), static_cast<size_t>(size.width) * channels);
+        for (int x = margin + size.width; x < larger.width; ++x) {
+            std::memcpy(result.At(x, y), At(size.width - 1, row), channels);
+        }
+    }
+    return result;
+}

@@ -1,0 +1,52 @@
+// The sprites' pixels on the GL. An atlas is packed when one of its sprites is first drawn, and stays; a picture with
+// a texture of its own is let go once it has not been drawn for a while.
+#pragma once
+
+#include <list>
+#include <vector>
+
+#include "platform/render/gl/texture.h"
+#include "platform/render/sprite.h"
+
+class SpriteTextures {
+public:
+    struct Placement {
+        const TexturePage* page = nullptr;  // null when the picture could not be read
+        Rect coordinates;
+        bool loaded = false;
+        int lastFrame = 0;
+    };
+
+    SpriteTextures(const Assets& assets, const SpriteLibrary& sprites);
+
+    const Placement& Get(const Sprite& sprite) {
+        Placement& placement = placements_[sprite.index];
+        if (!placement.loaded) sprite.atlas.empty() ? LoadPicture(sprite) : LoadAtlas(sprite.atlas);
+        placement.lastFrame = frame_;
+        return placement;
+    }
+
+    void BeginFrame();
+    size_t Bytes() const;
+
+private:
+    struct Picture {
+        Picture(int spriteIndex, PixelSize size) : spriteIndex(spriteIndex), page(size, 4) {}
+
+        int spriteIndex;
+        TexturePage page;
+    };
+
+    void LoadPicture(const Sprite& sprite);
+    void LoadAtlas(const std::string& atlas);
+    std::vector<const Sprite*> FillPage(const std::vector<const Sprite*>& sprites);  // gives those left over
+    void Upload(const Sprite& sprite, TexturePage& page, PixelPoint corner, PixelSize cell, int margin);
+
+    const Assets& assets_;
+    const SpriteLibrary& sprites_;
+    int maxSide_ = 0;
+    int frame_ = 0;
+    std::vector<Placement> placements_;  // by Sprite::index
+    std::list<TexturePage> atlasPages_;
+    std::list<Picture> pictures_;
+};
