@@ -1,5 +1,6 @@
 #include "platform/audio/mixer_audio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <array>
