@@ -12,7 +12,8 @@ def _picture(name, sprite, order):
 
 
 def _emitters(view, emitter):
-    aim = {} if emitter.look in ("DustTrail", "Wake") else {"rotation": round(math.degrees(view.heading(emitter.pitch)), 1)}
+    heading = round(math.degrees(view.heading(emitter.pitch)), 1)
+    aim = {} if emitter.look in ("DustTrail", "Wake") else {"rotation": heading}
     return [{"use": emitter.look, "position": view.project(point), **aim} for point in emitter.points]
 
 
@@ -24,7 +25,8 @@ def _switched(view, name, emitter, height):
     if len(nodes) == 1:
         return nodes[0] | {"name": name, "active": False}
     # Only the parent may switch itself off: a child that did would stay off for the next shot.
-    return {"name": name, "active": False, "lifetime": FLASH_LIFETIME, "children": [node | {"lifetime": 2 * FLASH_LIFETIME} for node in nodes]}
+    return {"name": name, "active": False, "lifetime": FLASH_LIFETIME,
+            "children": [node | {"lifetime": 2 * FLASH_LIFETIME} for node in nodes]}
 
 
 def rig(view):
@@ -42,7 +44,8 @@ def rig(view):
         body["children"] = [upper]
     if kind.spinner:
         mount = view.project([mount - waist for mount, waist in zip(kind.spinner.mount, kind.waist)])
-        upper["children"] = [_picture("Spinner", spinner_sprite(kind, 0), 2) | {"position": mount, "animator": spinner_animator(kind)}]
+        spinner = _picture("Spinner", spinner_sprite(kind, 0), 2)
+        upper["children"] = [spinner | {"position": mount, "animator": spinner_animator(kind)}]
     if kind.jets:
         body["children"] = _emitters(view, kind.jets)
     return {"children": children, "animator": animator(view, {node["name"]: node for node in [*children, upper]})}

@@ -40,7 +40,8 @@ def _shadow(view):
     else:
         # Lowered, or a mech's shadow would reach across the next cell.
         model += " scale <1, .3, 1>"
-    return pov.shadow(_includes(kind), model, SHADOW_FRAME, elevation=kind.elevation, strength=0.4 if kind.carriage == "air" else 0.55)
+    return pov.shadow(_includes(kind), model, SHADOW_FRAME, elevation=kind.elevation,
+                      strength=0.4 if kind.carriage == "air" else 0.55)
 
 
 def view_parts(view):
@@ -54,14 +55,16 @@ def view_parts(view):
     for frame in range(frames):
         yield view.sprite(f"move{frame}"), partial(_body, view, kind.gait.format(round(frame / frames, 3)), 1.55)
     if kind.carriage == "sea":
-        yield view.sprite("foam"), partial(pov.piece, _includes(kind), view.placed("CruiserFoam()"), (-80, -50, 80, 50), 1.5, kind.elevation)
+        yield view.sprite("foam"), partial(pov.piece, _includes(kind), view.placed("CruiserFoam()"),
+                                           (-80, -50, 80, 50), 1.5, kind.elevation)
 
 
 def spinner_parts(kind):
     spinner = kind.spinner
     for frame in range(spinner.frames if spinner else 0):
         model = f"{spinner.macro}({spinner.sweep * frame / spinner.frames}) scale {kind.size}"
-        yield spinner_sprite(kind, frame), partial(pov.piece, _includes(kind), model, (-50, -36, 50, 36), spinner.density, kind.elevation,
+        yield spinner_sprite(kind, frame), partial(pov.piece, _includes(kind), model, (-50, -36, 50, 36),
+                                                   spinner.density, kind.elevation,
                                                    edge=spinner.edge)
 
 
@@ -70,7 +73,8 @@ def portrait(kind):
     half = PORTRAIT_PIXELS / PORTRAIT_DENSITY / 2
     bank = "rotate <-16, 0, -10>" if kind.carriage == "air" else ""
     model = f"{kind.whole} translate -<{x}, {y}, {z}> {bank} rotate y * 46 scale {2 * half / across}"
-    sprite = pov.piece([*_includes(kind), "terran/portrait.inc"], model, (-half, -half, half, half), PORTRAIT_DENSITY, team=True, edge=0.7)
+    sprite = pov.piece([*_includes(kind), "terran/portrait.inc"], model, (-half, -half, half, half), PORTRAIT_DENSITY,
+                       team=True, edge=0.7)
     # Legs that leave the picture fade out instead of ending at a cut.
     fade = np.clip(np.arange(PORTRAIT_PIXELS)[::-1, None] / PORTRAIT_FADE, 0, 1)
     return replace(sprite, image=sprite.image * fade[..., None], mask=sprite.mask * fade)

@@ -44,8 +44,10 @@ def _move(view):
     if carriage == "wheels":
         return {("Body", "sprite"): _flipbook(frames, STRIDE / 4, STRIDE), ("Body", "y"): _sway(STRIDE, 0.6, cycles=2),
                 ("Body", "rotation"): _sway(STRIDE, 0.9), ("Top", "y"): _sway(STRIDE, 0.4, cycles=2, phase=0.3)}
-    return {("Body", "sprite"): _flipbook(frames, STRIDE, STRIDE), ("Body", "y"): _sway(STRIDE, 1, cycles=2, phase=-0.25),
-            ("Top", "y"): _sway(STRIDE, 0.7, cycles=2, phase=-0.4), ("Top", "rotation"): [(time, lean - 3) for time, lean in _sway(STRIDE, 2)]}
+    return {("Body", "sprite"): _flipbook(frames, STRIDE, STRIDE),
+            ("Body", "y"): _sway(STRIDE, 1, cycles=2, phase=-0.25),
+            ("Top", "y"): _sway(STRIDE, 0.7, cycles=2, phase=-0.4),
+            ("Top", "rotation"): [(time, lean - 3) for time, lean in _sway(STRIDE, 2)]}
 
 
 def _kicks(kind, length, reach):
@@ -60,7 +62,8 @@ def _kicks(kind, length, reach):
 def _attack(view, length):
     kind = view.kind
     if "Muzzle" not in kind.emitters:
-        return {("Body", "y"): [(0, 0), (0.22, -11), (length, 0)], ("Body", "rotation"): [(0, 0), (0.1, -7), (0.32, 6), (length, 0)]}
+        return {("Body", "y"): [(0, 0), (0.22, -11), (length, 0)],
+                ("Body", "rotation"): [(0, 0), (0.1, -7), (0.32, 6), (length, 0)]}
     target = "Top" if kind.top else "Body"
     heading = view.heading(kind.emitters["Muzzle"].pitch)
     tracks = {(target, "x"): _kicks(kind, length, -kind.kick * math.cos(heading)),
@@ -76,7 +79,8 @@ def _attack(view, length):
 def _crouched(view, tracks, depth):
     drop = view.project((0, -CROUCH_DEPTH * depth, 0))[1]
     lowered = [(time, y + drop) for time, y in tracks.get(("Top", "y"), [(0, 0)])]
-    return tracks | {("Body", "sprite"): _poses(view, (0, "crouch")), ("Top", "y"): lowered, ("Muzzle", "y"): [(0, drop)]}
+    return tracks | {("Body", "sprite"): _poses(view, (0, "crouch")), ("Top", "y"): lowered,
+                     ("Muzzle", "y"): [(0, drop)]}
 
 
 def _set_mine(view):
@@ -116,7 +120,8 @@ def animator(view, nodes):
     for ending, (length, tracks) in drafts.items():
         state = {"loop": True} if ending in ("stand", "move") else {"next": f"{kind.key}_stand"}
         states[f"{kind.key}_{ending}"] = state | {"length": round(length, 3), "tracks": [
-            _track(nodes[target], name, tracks.get((target, name)) or _at_rest(nodes[target], name)) for target, name in animated]}
+            _track(nodes[target], name, tracks.get((target, name)) or _at_rest(nodes[target], name))
+            for target, name in animated]}
     return {"start": f"{kind.key}_stand", "states": states}
 
 
