@@ -32,7 +32,7 @@ def rock_face(canvas, ground, across, down, size):
 
 def cliff(ground):
     canvas, depth, light = _faces()
-    colour, gap = rock_face(canvas, ground, canvas.x * 1.2, (depth + canvas.y * 0.45 + 30) * 0.8, 9.5)
+    colour, gap = rock_face(canvas, ground, canvas.x, depth * 1.35, 9.5)
     soil = canvas.lit(np.array(STRATA[ground][0]), canvas.rough(7, 0.9) * 0.2)
     colour = mix(colour, soil, step(8, 5.5, depth + canvas.rough(5, 2.5) * 1.2))
     colour *= (light * (0.6 + 0.4 * step(2, 7, depth)) * (1 - 0.42 * step(16, DEPTH, depth)))[..., None]

@@ -42,6 +42,8 @@ def _follow(points, start, end):
 
 
 def _rounded_union(one, other, radius):
+    """Fillets the corners between two shapes; where their edges run together it adds nothing."""
+    radius = radius * np.linalg.norm(np.gradient(one - other, 1 / DENSITY), axis=0)
     overlap = np.clip(1 - np.abs(one - other) / np.maximum(radius, 1e-3), 0, 1)
     return np.minimum(one, other) - overlap ** 2 * radius / 4
 
@@ -55,7 +57,7 @@ def _layout(canvas, arms):
     lanes = [_follow(points, *ends) for ends in _lanes(arms)]
     distance = lanes[0][0]
     for other, _ in lanes[1:]:
-        distance = _rounded_union(distance, other, 9 * step(52, 36, radius))
+        distance = _rounded_union(distance, other, 8 * step(52, 36, radius))
     dashes = np.max([canvas.cover(off - 0.7) * step(0.1, -0.1, np.cos(along * 16 * np.pi)) for off, along in lanes], axis=0)
     if len(arms) > 2:
         dashes *= step(31, 33, radius)
