@@ -60,8 +60,10 @@ SPECIAL_STATES = {
     "bugSubAPC": {
         "goDown": _state(0.9, _frames((0, "wound"), (0.2, "sunk0"), (0.32, "sunk1"), (0.44, "sunk2"), (0.56, "sunk3"))
                          | {("Shadow", "alpha"): [(0.2, 1), (0.56, 0)]}),
-        "goUp": _state(1, _frames((0, "sunk3"), (0.25, "sunk2"), (0.37, "sunk1"), (0.47, "sunk0"), (0.56, "wound"), (0.85, "stand"))
-                       | {("Shadow", "alpha"): [(0.25, 0), (0.6, 1)], ("Body", "scaleY"): [(0.5, 1), (0.65, 1.07), (1, 1)]}),
+        "goUp": _state(1, _frames((0, "sunk3"), (0.25, "sunk2"), (0.37, "sunk1"), (0.47, "sunk0"),
+                                  (0.56, "wound"), (0.85, "stand"))
+                       | {("Shadow", "alpha"): [(0.25, 0), (0.6, 1)],
+                          ("Body", "scaleY"): [(0.5, 1), (0.65, 1.07), (1, 1)]}),
     },
     "bugAntiInfantry": {
         "jump": _state(0.6, _frames((0, "crouch"), (0.1, "leap"), (0.45, "wound"), (0.55, "crouch"))
@@ -98,7 +100,8 @@ def _animator(species, view, prefix, hover):
             beats = round(2 * draft["length"] / WING_BEAT_SECONDS)
             keys["Wings", "sprite"] = [(i * WING_BEAT_SECONDS / 2, f"wings{i % 2}") for i in range(beats)]
         tracks = [_track(*channel, values, draft["loop"], prefix, hover) for channel, values in keys.items()]
-        states[name] = {"length": draft["length"], **({"loop": True} if draft["loop"] else {"next": start}), "tracks": tracks}
+        ending = {"loop": True} if draft["loop"] else {"next": start}
+        states[name] = {"length": draft["length"], **ending, "tracks": tracks}
     return {"start": start, "states": states}
 
 

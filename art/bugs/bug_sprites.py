@@ -12,8 +12,9 @@ from bug_species import ELEVATION, VIEWS
 FRAME = (-70, -50, 80, 90)
 SHADOW_FRAME = (-70, -50, 110, 70)
 STAND_DENSITY = 2.5
-MOTION_DENSITY = 1.5
+MOTION_DENSITY = 1.48
 PORTRAIT_PIXELS = 224
+STRIKES = {"stand": 0, "wound": -1, "blow": 1}
 
 
 def _includes(species):
@@ -36,7 +37,7 @@ def _poses(species):
     macro = "StingerBody" if species.model == "Stinger" else species.model
     poses = {f"walk{i}": f"{macro}({(i + 1) / species.steps:.3f}, 0)" for i in range(species.steps)}
     used = {"stand"} | {frame for _, frame, _ in species.attack}
-    poses |= {frame: f"{macro}(0, {strike})" for frame, strike in [("stand", 0), ("wound", -1), ("blow", 1)] if frame in used}
+    poses |= {frame: f"{macro}(0, {strike})" for frame, strike in STRIKES.items() if frame in used}
     return poses | species.extra_poses
 
 
@@ -75,7 +76,7 @@ def board_jobs(species):
             for i, beat in enumerate([0.25, 0.75]):
                 jobs[f"{name}_wings{i}"] = partial(_wings, species, turn, beat)
         else:
-            caster += " scale <1, .6, 1>"  # a full-length shadow would lie in the next cell
+            caster += " scale <1, .38, 1>"  # short enough to stay in the cell and to bear mirroring
         if species.model == "Dredger":
             jobs[f"{name}_shadow"] = partial(_foam, species, turn)
         else:
@@ -84,12 +85,15 @@ def board_jobs(species):
 
 
 def portrait(species):
-    """A low close-up of the face. What the frame cuts off fades out instead."""
+    """A low close-up of the face. What the frame cuts off fades out instead.
+
+    It is shot facing left, into the key light, and then flipped.
+    """
     x, y, width = species.portrait
-    # Shot facing left, into the key light, and then flipped.
-    call = f"{species.model}({0.25 if species.model == 'Stinger' else 0}, -.3) translate <{-x}, {-y}, 0> rotate y * 132"
-    half = width / 2
-    shot = pov.piece(_includes(species), call, (-half, -half, half, half), PORTRAIT_PIXELS / width, 16, team=True, edge=0.4)
+    step = 0.25 if species.model == "Stinger" else 0  # wings up
+    call = f"{species.model}({step}, -.3) translate <{-x}, {-y}, 0> rotate y * 132"
+    frame = (-width / 2, -width / 2, width / 2, width / 2)
+    shot = pov.piece(_includes(species), call, frame, PORTRAIT_PIXELS / width, 16, team=True, edge=0.4)
     ramp = np.clip((1 - abs(np.linspace(-1, 1, PORTRAIT_PIXELS))) / 0.1, 0, 1)
     fade = np.outer(ramp, ramp).astype(np.float32)
     return Sprite(_bloomed(shot).image[:, ::-1] * fade[..., None], (PORTRAIT_PIXELS / 2,) * 2, 1.6, shot.mask[:, ::-1] * fade)
