@@ -1,5 +1,10 @@
 #include "scenes.h"
 
+#include "frontend/loading.h"
+#include "frontend/main_menu.h"
 #include "platform/application.h"
 
-void RegisterScenes([[maybe_unused]] Application& application) {}
+void RegisterScenes(Application& application) {
+    application.RegisterScene("Startup", BuildStartupScene);
+    application.RegisterScene("MainMenu", BuildMainMenuScene);
+}
