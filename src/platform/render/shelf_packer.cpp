@@ -26,10 +26,11 @@ PackedPage PackPage(const std::vector<PixelSize>& sizes, int maxSide) {
     std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
     std::ranges::stable_sort(tallestFirst, std::greater(), [&](size_t i) { return sizes[i].height; });
 
-    PackedPage page{{64, 64}, {sizes.size(), std::nullopt}};
+    PackedPage page{{64, 64}, 0, {sizes.size(), std::nullopt}};
     for (;;) {
         ShelfPacker packer(page.size);
         for (const size_t i : tallestFirst) page.places[i] = packer.Place(sizes[i]);
+        page.usedHeight = packer.UsedHeight();
         const bool holdsAll =
             std::ranges::find(page.places, false, &std::optional<PixelPoint>::has_value) == page.places.end();
         if (holdsAll || page.size.height >= maxSide) return page;

@@ -20,6 +20,7 @@ public:
     explicit ShelfPacker(PixelSize page) : page_(page) {}
 
     std::optional<PixelPoint> Place(PixelSize size);  // nothing when there is no room
+    int UsedHeight() const { return usedHeight_; }
 
 private:
     struct Shelf {
@@ -34,6 +35,7 @@ private:
 
 struct PackedPage {
     PixelSize size;
+    int usedHeight = 0;
     std::vector<std::optional<PixelPoint>> places;  // for each of the sizes; nothing for one that was left over
 };
 

@@ -29,9 +29,9 @@ std::optional<Bitmap> LoadPixels(const Assets& assets, const Sprite& sprite, con
     return std::nullopt;
 }
 
-void MakeMipmaps(TexturePage& page) {
-    page.colour.MakeMipmaps();
-    if (page.mask) page.mask->MakeMipmaps();
+void UpdateMipmaps(TexturePage& page) {
+    page.colour.UpdateMipmaps();
+    if (page.mask) page.mask->UpdateMipmaps();
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void SpriteTextures::LoadPicture(const Sprite& sprite) {
     placements_[sprite.index].loaded = true;
     TexturePage& page = pictures_.emplace_back(sprite.index, SizeOf(sprite)).page;
     Upload(sprite, page, {}, SizeOf(sprite), 0);
-    MakeMipmaps(page);
+    UpdateMipmaps(page);
 }
 
 void SpriteTextures::LoadAtlas(const std::string& atlas) {
@@ -86,7 +86,9 @@ std::vector<const Sprite*> SpriteTextures::FillPage(const std::vector<const Spri
     cells.push_back(TexturePage::kWhitePatch);
     const PackedPage packed = PackPage(cells, maxSide_);
 
-    TexturePage& page = atlasPages_.emplace_back(packed.size, 4);
+    PixelSize size = packed.size;
+    if (Texture::CanMipmapAnySize()) size.height = (packed.usedHeight + 63) / 64 * 64;  // up to half the memory
+    TexturePage& page = atlasPages_.emplace_back(size, 4, true);
     std::vector<const Sprite*> leftOver;
     for (size_t i = 0; i < sprites.size(); ++i) {
         if (packed.places[i]) {
@@ -96,7 +98,7 @@ std::vector<const Sprite*> SpriteTextures::FillPage(const std::vector<const Spri
         }
     }
     if (packed.places.back()) page.WriteWhitePatch(*packed.places.back(), 4);
-    MakeMipmaps(page);
+    UpdateMipmaps(page);
     return leftOver;
 }
 
@@ -107,7 +109,7 @@ void SpriteTextures::Upload(const Sprite& sprite, TexturePage& page, PixelPoint 
     if (margin > 0) colour = colour->Extruded(cell, margin);
     page.colour.Write(corner, *colour);
     if (const auto mask = sprite.hasMask ? LoadPixels(assets_, sprite, ".mask.png") : std::nullopt) {
-        if (!page.mask) page.mask.emplace(page.colour.Size(), 1);
+        if (!page.mask) page.mask.emplace(page.colour.Size(), 1, page.colour.IsMipmapped());
         page.mask->Write(corner, mask->FirstChannel().Extruded(cell, margin));
     }
     placements_[sprite.index].page = &page;

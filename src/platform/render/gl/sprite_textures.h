@@ -31,7 +31,8 @@ public:
 
 private:
     struct Picture {
-        Picture(int spriteIndex, PixelSize size) : spriteIndex(spriteIndex), page(size, 4) {}
+        Picture(int spriteIndex, PixelSize size)
+            : spriteIndex(spriteIndex), page(size, 4, Texture::CanMipmapAnySize()) {}
 
         int spriteIndex;
         TexturePage page;

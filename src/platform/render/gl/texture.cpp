@@ -3,12 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <bit>
 
-Texture::Texture(PixelSize size, int channels) : size_(size), channels_(channels) {
+bool Texture::CanMipmapAnySize() { return SDL_GL_ExtensionSupported("GL_OES_texture_npot"); }
+
+Texture::Texture(PixelSize size, int channels, bool mipmapped)
+    : size_(size), channels_(channels), mipmapped_(mipmapped) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // One mipmap is read per pixel, not a blend of two: that is sharper, and half the work in software.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, Format(), size.width, size.height, 0, Format(), GL_UNSIGNED_BYTE, nullptr);
@@ -27,14 +30,9 @@ void Texture::Write(PixelPoint corner, const Bitmap& bitmap) {
                     GL_UNSIGNED_BYTE, bitmap.bytes.data());
 }
 
-// One level is read per pixel, not a blend of two: that is sharper, and half the work in software.
-void Texture::MakeMipmaps() {
-    const bool powerOfTwo = std::has_single_bit(static_cast<unsigned>(size_.width * size_.height));
-    if (!powerOfTwo && !SDL_GL_ExtensionSupported("GL_OES_texture_npot")) return;
+void Texture::UpdateMipmaps() {
     glBindTexture(GL_TEXTURE_2D, id_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    mipmapped_ = true;
+    if (mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 size_t Texture::Bytes() const {

@@ -8,13 +8,17 @@
 
 class Texture {
 public:
-    Texture(PixelSize size, int channels);  // all zeros
+    // GLES 2 promises mipmaps only where both sides are powers of two. Nearly every device can do better.
+    static bool CanMipmapAnySize();
+
+    Texture(PixelSize size, int channels, bool mipmapped = false);  // all zeros
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture() { glDeleteTextures(1, &id_); }
 
     void Write(PixelPoint corner, const Bitmap& bitmap);
-    void MakeMipmaps();  // where the GL can, which for some sizes not all do
+    void UpdateMipmaps();  // after the last Write
+    bool IsMipmapped() const { return mipmapped_; }
 
     GLuint Id() const { return id_; }
     PixelSize Size() const { return size_; }
@@ -29,11 +33,11 @@ private:
     GLuint id_ = 0;
     PixelSize size_;
     int channels_;
-    bool mipmapped_ = false;
+    bool mipmapped_;
 };
 
 struct TexturePage {
-    TexturePage(PixelSize size, int channels) : colour(size, channels) {}
+    TexturePage(PixelSize size, int channels, bool mipmapped = false) : colour(size, channels, mipmapped) {}
 
     // Fills are drawn from a white patch of whatever page is in use, so that they never break a batch.
     static constexpr PixelSize kWhitePatch{8, 8};

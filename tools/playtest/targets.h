@@ -1,0 +1,15 @@
+// Finds what a name stands for, among the elements of the interface and the shapes in the world.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/scene/scene.h"
+
+struct Target {
+    Vec2 middle;              // on the screen
+    std::string obstruction;  // what keeps a click from reaching it; empty when nothing does
+};
+
+// Names come before texts, and the interface before the world. An element is scrolled into view.
+std::optional<Target> FindTarget(Scene& scene, std::string_view nameOrText);
