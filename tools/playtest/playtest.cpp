@@ -1,5 +1,6 @@
 #include "playtest/playtest.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/render/offscreen.h"
