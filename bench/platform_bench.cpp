@@ -73,7 +73,7 @@ void DrawScreenOfCells(benchmark::State& state) {
         int layer, percent;
     } kParts[] = {{"ground/side_grassland", 0, 100}, {"ground/grassland_0", 0, 100},
                   {"ground/road_12", 1, 20},         {"features/forest_0", 2, 35},
-                  {"features/outline", 2, 100},      {"bugs/bugBigTank_A_stand", 3, 20}};
+                  {"markers/move", 2, 20},           {"bugs/bugBigTank_A_stand", 3, 20}};
     TestPlatform test;
     test.scene.camera.orthographicSize = 800;
     test.scene.camera.grayScale = 0.4f;

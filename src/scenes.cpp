@@ -5,6 +5,6 @@
 #include "platform/application.h"
 
 void RegisterScenes(Application& application) {
-    application.RegisterScene("Startup", BuildStartupScene);
+    application.RegisterScene("Loading", BuildStartupScene);
     application.RegisterScene("MainMenu", BuildMainMenuScene);
 }
