@@ -2,6 +2,7 @@
 // Setting a control from code never calls its handler.
 #pragma once
 
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 
 namespace ui {
@@ -14,6 +15,7 @@ public:
 
     bool IsInteractable() const { return interactable_; }
     void SetInteractable(bool interactable) {
+        if (!interactable && canvas.events.Focused() == this) canvas.events.Select(nullptr);
         interactable_ = interactable;
         dimming_ = interactable ? 1 : kDisabledAlpha;
     }
@@ -36,7 +38,7 @@ protected:
     virtual void React(const PointerEvent& event) = 0;
 
     bool Consumes(Type type) const override {
-        return type == Type::Down || type == Type::Up || type == Type::Click || type == Type::Select;
+        return type == Type::Down || type == Type::Up || type == Type::Click || (type == Type::Select && interactable_);
     }
     bool IsHeld() const { return held_; }
 

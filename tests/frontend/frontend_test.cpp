@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "common/language.h"
+#include "frontend/loading.h"
+#include "frontend/main_menu.h"
+#include "support/test_interface.h"
+
+using testing::IsEmpty;
+
+namespace {
+
+struct Visit : TestInterface {
+    explicit Visit(std::string settings = {}, Vec2 screen = {1920, 1080}) {
+        if (!settings.empty()) data.files["settings.txt"] = std::move(settings);
+        platform.display.size = screen;
+    }
+    void OpenMenu() {
+        BuildMainMenuScene(scene);
+        RunSeconds(1.3f);
+    }
+    template <class T>
+    std::optional<T> Stored(const std::string& key) {
+        return SettingsFile(data).Load<T>(key);
+    }
+};
+
+const std::string kReturning = R"({"firstTime": false})";
+
+TEST(Startup, ShowsTheLogoAndLoadsTheMenuAfterTenSeconds) {
+    Visit visit(R"({"isVSync": false, "soundFxVolume": 0.25})");
+    BuildStartupScene(visit.scene);
+    EXPECT_EQ(visit.platform.display.vSyncCount, 0);
+    EXPECT_TRUE(visit.platform.display.fullScreen);
+    EXPECT_TRUE(visit.platform.display.neverSleep);
+    EXPECT_EQ(visit.Stored<int>("currentResolution"), 10);
+
+    const SceneObject& title = *visit.scene.Root().Find("gameName");
+    visit.RunSeconds(3.9f);
+    EXPECT_EQ(title.Alpha(), 0);
+    visit.RunSeconds(0.3f);
+    EXPECT_EQ(title.Alpha(), 1);
+    ASSERT_EQ(visit.audio.played.size(), 1u);
+    EXPECT_EQ(visit.audio.played[0].volume, 0.25f);
+    visit.RunSeconds(5.7f);
+    EXPECT_FALSE(visit.platform.sceneToLoad);
+    visit.RunSeconds(0.2f);
+    EXPECT_EQ(visit.platform.sceneToLoad, "MainMenu");
+}
+
+TEST(Startup, TheScreensWidthReplacesTheStoredScale) {
+    for (const auto& [width, scale] :
+         {std::pair{1500.f, 0.5f}, {1501, 0.67f}, {1600, 0.67f}, {1900, 0.8f}, {1901, 1}}) {
+        for (const auto build : {BuildStartupScene, BuildMainMenuScene}) {
+            Visit visit(R"({"uiScale": 0.9})", {width, 1080});
+            build(visit.scene);
+            EXPECT_EQ(visit.Stored<float>("uiScale"), scale) << width;
+            EXPECT_EQ(visit.Canvas().ScaleFactor(), scale) << width;
+        }
+    }
+}
+
+TEST(Menu, InstallsTheMissingMapsAndKeepsThePlayersOwn) {
+    Visit visit;
+    visit.data.files["Maps/Small Lake"] = "mine";
+    visit.OpenMenu();
+    EXPECT_EQ(visit.data.ListFiles("Campaign").size(), 21u);
+    EXPECT_EQ(visit.data.ListFiles("Maps").size(), 25u);
+    EXPECT_EQ(visit.data.Read("Maps/Small Lake"), "mine");
+    EXPECT_EQ(visit.data.Read("Maps/It's a cake war"), TestContent().assets.Read("Maps/It's a cake war"));
+}
+
+TEST(Menu, WelcomesThePlayerOnlyOnce) {
+    Visit first;
+    first.OpenMenu();
+    first.Press("PressContinueIntroPanel");
+    Visit second(first.data.files["settings.txt"]);
+    second.OpenMenu();
+    EXPECT_FALSE(second.Shown("IntroPanel"));
+}
+
+TEST(Menu, RunsOnADamagedOrUnwritableDataFolder) {
+    for (const bool readOnly : {false, true}) {
+        Visit visit("{\"language\": ");
+        visit.data.readOnly = readOnly;
+        visit.OpenMenu();
+        for (const char* name :
+             {"Continue", "Options", "PressLanguage:1", "PressCloseOptions", "Salir", "PressExitYes"})
+            visit.Press(name);
+        EXPECT_TRUE(visit.platform.display.quitRequested);
+        EXPECT_EQ(visit.data.Exists("settings.txt.bak"), !readOnly);
+    }
+}
+
+TEST(Menu, HandsTheModeAndSideToTheBoard) {
+    struct Case {
+        std::vector<const char*> presses;
+        int typeOfGame, factionSelection;
+    };
+    const Case cases[] = {
+        {{"PressPlayScenarios", "PressAdvanceToScenario:0"}, 0, -1},
+        {{"PressPlayScenarios", "PressBackToMainMenu", "PressPlayScenarios", "PressAdvanceToScenario:1"}, 1, -1},
+        {{"PressCampaign", "CampaignCoalitionButton", "CampaignStartButton"}, 2, 1},
+        {{"PressCampaign", "CampaignCoalitionButton", "CampaignAllianceButton", "CampaignStartButton"}, 2, 0},
+    };
+    for (const Case& path : cases) {
+        Visit visit(R"({"firstTime": false, "factionSelection": 1})");
+        visit.OpenMenu();
+        for (const char* name : path.presses) visit.Press(name);
+        EXPECT_EQ(visit.Stored<int>("typeOfGame"), path.typeOfGame);
+        EXPECT_EQ(visit.Stored<int>("factionSelection"), path.factionSelection);
+        EXPECT_EQ(ui::Obstruction(*visit.Shown(path.presses.back())), "it is covered by BlackFader");
+        visit.RunSeconds(1.9f);
+        EXPECT_FALSE(visit.platform.sceneToLoad);
+        visit.RunSeconds(0.2f);
+        EXPECT_EQ(visit.platform.sceneToLoad, "Gameplay");
+    }
+}
+
+TEST(Menu, TheCampaignNeedsASideAndAResolutionRowDoesNothing) {
+    Visit visit(kReturning);
+    visit.OpenMenu();
+    visit.Press("PressCampaign");
+    EXPECT_FALSE(visit.Shown("CampaignStartButton"));
+    for (const char* name : {"CloseCampaignPanel", "PressOptions", "ButtonVideo", "SetResolution:2"}) visit.Press(name);
+    EXPECT_EQ(visit.Stored<int>("currentResolution"), 9);
+}
+
+TEST(Menu, TheMusicRisesToItsVolume) {
+    Visit visit(R"({"musicFxVolume": 0.5})");
+    visit.OpenMenu();
+    EXPECT_THAT(visit.audio.played, IsEmpty());
+    visit.RunSeconds(2.2f);
+    ASSERT_EQ(visit.audio.played.size(), 1u);
+    EXPECT_NEAR(visit.audio.played[0].volume, 0.25f, 0.01f);
+    visit.RunSeconds(2.1f);
+    EXPECT_EQ(visit.audio.played[0].volume, 0.5f);
+}
+
+TEST(Menu, EveryScreenHoldsInEveryLanguageAndSize) {
+    const char* const tour[] = {"PressContinueIntroPanel",
+                                "PressCampaign",
+                                "CampaignAllianceButton",
+                                "CampaignCoalitionButton",
+                                "CloseCampaignPanel",
+                                "PressOptions",
+                                "ButtonVideo",
+                                "ButtonAudio",
+                                "PressCloseOptions",
+                                "PressExit",
+                                "PressExitNo",
+                                "PressPlayScenarios",
+                                "PressAdvanceToScenario:1"};
+    for (int language = 0; language < kLanguageCount; ++language) {
+        for (const Vec2 screen : {Vec2{1280, 720}, {1920, 1080}, {2400, 1080}, {2048, 1536}}) {
+            Visit visit("{\"language\": " + std::to_string(language) + "}", screen);
+            visit.OpenMenu();
+            const auto check = [&](const char* after) {
+                EXPECT_THAT(ui::LayoutFaults(visit.Canvas()), IsEmpty())
+                    << after << ", language " << language << ", width " << screen.x;
+                EXPECT_FALSE(visit.Shown("Localized text not found")) << after;
+            };
+            check("the start");
+            for (const char* name : tour) {
+                visit.Press(name);
+                check(name);
+            }
+        }
+    }
+}
+
+}  // namespace
