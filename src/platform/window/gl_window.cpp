@@ -1,5 +1,10 @@
 #include "platform/window/gl_window.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver keeps tables for as long as it is loaded. Were it unloaded, the leak check would take them for leaks.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace {
 
 // Where there is no display SDL falls back on drivers that show nothing. Those count only when they were asked for.

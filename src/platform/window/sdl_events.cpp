@@ -35,9 +35,7 @@ std::optional<InputEvent> ToInputEvent(const SDL_Event& event, Vec2 points, Vec2
     const auto mouse = [&](Type type, int x, int y) {
         return InputEvent{type, Vec2{(x + 0.5f) / points.x, 1 - (y + 0.5f) / points.y} * pixels};
     };
-    const auto finger = [&](Type type) -> std::optional<InputEvent> {
-        // A touchpad's fingers are not on the screen; it moves the mouse.
-        if (SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return std::nullopt;
+    const auto finger = [&](Type type) {
         return InputEvent{type, Vec2{event.tfinger.x, 1 - event.tfinger.y} * pixels, event.tfinger.fingerId};
     };
 

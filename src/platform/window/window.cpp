@@ -7,6 +7,16 @@
 #include "platform/sdl_owner.h"
 #include "platform/window/sdl_events.h"
 
+namespace {
+
+// A touchpad's fingers are not on the screen; it moves the mouse.
+bool IsFromTouchpad(const SDL_Event& event) {
+    const bool isFinger = event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION || event.type == SDL_FINGERUP;
+    return isFinger && SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT;
+}
+
+}  // namespace
+
 Window::Window(GlWindow& window, Platform& platform, const std::string& iconPath)
     : window_(window.Handle()), display_(platform.display), input_(platform.input) {
     SDL_SetWindowMinimumSize(window_, 640, 360);
@@ -32,6 +42,7 @@ void Window::ReadEvents() {
         if (event.type == SDL_APP_DIDENTERFOREGROUND) suspended_ = false;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) lostFocus_ = true;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) lostFocus_ = false;
+        if (IsFromTouchpad(event)) continue;
         if (auto input = ToInputEvent(event, points_, display_.size)) input_.Feed(std::move(*input));
     }
 }
@@ -47,15 +58,30 @@ void Window::Measure() {
 }
 
 void Window::ApplyDisplay() {
-    if (display_.fullScreen != applied_.fullScreen) {
-        SDL_SetWindowFullscreen(window_, display_.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    }
+    if (display_.fullScreen != applied_.fullScreen) ApplyFullScreen();
     if (display_.vSyncCount != applied_.vSyncCount) SDL_GL_SetSwapInterval(display_.vSyncCount > 0 ? 1 : 0);
     if (display_.neverSleep != applied_.neverSleep)
         display_.neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     if (display_.cursorVisible != applied_.cursorVisible) SDL_ShowCursor(display_.cursorVisible);
     if (display_.textInput != applied_.textInput) ApplyTextInput();
     applied_ = display_;
+}
+
+// SDL asks the window manager and takes the answer for granted. Where there is none, the window would keep its size
+// while SDL reported the screen's; so it is also moved by hand.
+void Window::ApplyFullScreen() {
+    const auto moveTo = [&](const SDL_Rect& bounds) {
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    };
+    if (!display_.fullScreen) {
+        SDL_SetWindowFullscreen(window_, 0);
+        return moveTo(windowed_);
+    }
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    if (SDL_Rect screen; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0) moveTo(screen);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void Window::ApplyTextInput() {

@@ -18,6 +18,7 @@ public:
 
 private:
     void Measure();
+    void ApplyFullScreen();
     void ApplyTextInput();
 
     SDL_Window* window_;
@@ -25,6 +26,7 @@ private:
     Input& input_;
     Display applied_;
     Vec2 points_;
+    SDL_Rect windowed_{};     // to go back to from full screen
     bool lostFocus_ = false;  // not "has no focus": without a window manager a window never gets any
     bool suspended_ = false;  // a phone has put the game away
 };
