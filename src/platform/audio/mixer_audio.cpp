@@ -82,7 +82,9 @@ private:
     Mix_Chunk* Decoded(const std::string& path) {
         if (const auto found = effects_.find(path); found != effects_.end()) return found->second.get();
         if (decodedBytes_ > kMostDecodedBytes) ForgetSilentEffects();
-        Mix_Chunk* effect = Mix_LoadWAV(assets_.FullPath(path).c_str());
+        // The mixer would leave a broken file open.
+        const SdlOwner<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(assets_.FullPath(path).c_str(), "rb"));
+        Mix_Chunk* effect = file ? Mix_LoadWAV_RW(file.get(), false) : nullptr;
         if (!effect) LogError("Cannot play " + path + ": " + Mix_GetError());
         decodedBytes_ += effect ? effect->alen : 0;
         effects_[path].reset(effect);
