@@ -24,6 +24,10 @@ public:
     const std::set<std::string, std::less<>>& Missing() const { return missing_; }
 
 private:
+    friend class LookReader;
+
+    void NoteMissing(std::string_view name);
+
     std::map<std::string, std::unique_ptr<LookNode>, std::less<>> looks_;
     std::set<std::string, std::less<>> missing_;
 };
