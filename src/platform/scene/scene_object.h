@@ -47,6 +47,13 @@ public:
         return nullptr;
     }
 
+    // Every T on this object and under it, switched on or not.
+    template <class T, class Visit>
+    void ForEach(Visit visit) const {
+        if (T* component = Get<T>()) visit(*component);
+        for (const auto& child : children_) child->ForEach<T>(visit);
+    }
+
     void SendPointerEvent(const PointerEvent& event);  // to every live component
 
     Vec2 LocalPosition() const { return position_; }
