@@ -1,5 +1,6 @@
 #include "scenes.h"
 
+#include "editor/gameplay_scene.h"
 #include "frontend/loading.h"
 #include "frontend/main_menu.h"
 #include "platform/application.h"
@@ -7,4 +8,5 @@
 void RegisterScenes(Application& application) {
     application.RegisterScene("Loading", BuildStartupScene);
     application.RegisterScene("MainMenu", BuildMainMenuScene);
+    application.RegisterScene("Gameplay", BuildGameplayScene);
 }

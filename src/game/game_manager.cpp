@@ -1,0 +1,75 @@
+#include "game/game_manager.h"
+
+#include "board/map_generator.h"
+#include "common/language.h"
+#include "common/scene_options.h"
+#include "common/theme.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr size_t kTweenCapacity = 50000;
+
+Options StoredOptions(SettingsFile& file, const Display& display) {
+    Options options;
+    LoadOptions(file, options, OptionsHost::Board);
+    options.language = FirstLanguageCheck(file, display.systemLanguage);
+    return options;
+}
+
+MatchSettings ChosenInMenu(const SettingsFile& file) {
+    return {.currentTypeOfGame = static_cast<GameMode>(file.Load<int>("typeOfGame").value_or(0)),
+            .factionSelection = static_cast<Faction>(file.Load<int>("factionSelection").value_or(0))};
+}
+
+ui::Element& AddLayer(ui::Canvas& canvas, std::string name) {
+    return ui::Stack(canvas, {.anchor = ui::Anchor::Fill}, std::move(name));
+}
+
+}  // namespace
+
+GameManager::GameManager(SceneObject& object)
+    : Component(object),
+      settingsFile(object.scene.platform.data),
+      options(StoredOptions(settingsFile, object.scene.platform.display)),
+      settings(ChosenInMenu(settingsFile)),
+      sounds(object.scene, options),
+      canvas(theme::MakeCanvas(object.scene)),
+      generator(object.scene.Root().AddChild("MapGenerator").Add<MapGenerator>(*this, settings, options, sounds)),
+      hudLayer(AddLayer(canvas, "HudLayer")),
+      panelLayer(AddLayer(canvas, "PanelLayer")),
+      dialogLayer(AddLayer(canvas, "DialogLayer")),
+      tooltipLayer(AddLayer(canvas, "TooltipLayer")),
+      BlackFader(theme::BlackFader(canvas)) {
+    object.tag = "manager";
+    object.scene.platform.display.vSyncCount = 0;
+    object.scene.platform.InitTweens(kTweenCapacity);
+    object.StartRoutine(StartLocatization(object.scene, options.language), "StartLocatization");
+    SetInitialSettings(canvas, options, sounds);
+}
+
+void GameManager::Start() { BlackFader.SetActive(false); }
+
+void GameManager::RefreshTopPanel() {}
+
+void GameManager::SetUnitsInfoPanel(bool) {}
+
+void GameManager::RefreshUnitsInfoPanel() {}
+
+void GameManager::RefreshScorePanel() {}
+
+void GameManager::OpenRecruitUnitsHQPanel(Location&) {}
+
+void GameManager::MoveCameraTarget(Vec2) {}
+
+void GameManager::OnTurnEnded() {}
+
+void GameManager::OnCpuTurn(int) {}
+
+void GameManager::SetInfoPlayerTurnPanel() {}
+
+void GameManager::SetDefeat() {}
+
+void GameManager::SetVictory() {}
+
+void GameManager::CountKill(Faction, TypeOfUnit) {}

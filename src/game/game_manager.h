@@ -1,0 +1,71 @@
+// The controller of the board scene, tagged "manager". It holds what the scene's parts share, owns those parts, and
+// is the match's host. A part is handed the manager, and its constructor may use every member declared before it.
+#pragma once
+
+#include "board/match_host.h"
+#include "board/match_settings.h"
+#include "common/settings.h"
+#include "common/sounds.h"
+#include "platform/scene/scene.h"
+
+class MapGenerator;
+namespace ui {
+class Canvas;
+class Element;
+class Image;
+}  // namespace ui
+
+enum class Outcome { None, Victory, Defeat };
+
+class GameManager final : public Component, public MatchHost {
+public:
+    explicit GameManager(SceneObject& object);
+
+    void Start() override;
+
+    void RefreshTopPanel() override;
+    void SetUnitsInfoPanel(bool shown) override;
+    void RefreshUnitsInfoPanel() override;
+    void RefreshScorePanel() override;
+    void OpenRecruitUnitsHQPanel(Location& location) override;
+    void MoveCameraTarget(Vec2 position) override;
+    void OnTurnEnded() override;
+    void OnCpuTurn(int playerNumber) override;
+    void SetInfoPlayerTurnPanel() override;
+    void SetDefeat() override;
+    void SetVictory() override;
+    void CountKill(Faction killersFaction, TypeOfUnit killersClass) override;
+
+    const char* GetSettingsFile() const { return SettingsFile::kName; }
+    const char* GetSaveGameFile() const { return ""; }  // a game in progress is never saved
+    bool HasShowGrids() const { return options.showGrids; }
+    bool HasAutoCapture() const { return options.hasAutoCapture; }
+    bool GetHasTutorialTooltips() const { return options.hasTutorialTooltips; }
+    bool IsMouseMainActions() const { return options.mouseMainActions; }
+    int GetUnitScale() const { return options.unitScale; }
+    float GetUIScale() const { return options.uiScale; }
+    bool GetIsEditingName() const { return isNameEditing; }
+
+    SettingsFile settingsFile;
+    Options options;
+    MatchSettings settings;
+    Sounds sounds;
+    bool isNameEditing = false;  // a text field has the keyboard
+    Outcome outcome = Outcome::None;
+
+    ui::Canvas& canvas;
+    MapGenerator& generator;
+
+    // The interface, back to front. The layers are empty and cover the screen.
+    ui::Element& hudLayer;
+    ui::Element& panelLayer;
+    ui::Element& dialogLayer;
+    ui::Element& tooltipLayer;
+    ui::Image& BlackFader;
+
+    // The view of the board.
+
+    // The HUD.
+
+    // Set-up and the course of a game.
+};
