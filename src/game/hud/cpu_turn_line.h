@@ -1,0 +1,21 @@
+// The pulsing line that names the CPU player who is moving.
+#pragma once
+
+#include "game/hud/hud_part.h"
+
+class AlphaFader;
+
+class CpuTurnLine : HudPart {
+public:
+    explicit CpuTurnLine(GameManager& manager);
+
+    void Show(int playerNumber);
+    void Hide();
+
+private:
+    void Redraw();
+
+    ui::Element& plate_;
+    AlphaFader& CurrentPlayerTurnText;
+    int playerNumber_ = 0;
+};

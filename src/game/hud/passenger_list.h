@@ -1,0 +1,30 @@
+// Who rides in the selected transport. Pressing a row arms that passenger's unloading.
+#pragma once
+
+#include <vector>
+
+#include "game/hud/unit_actions.h"
+
+class PassengerList : HudPart {
+public:
+    PassengerList(GameManager& manager, ui::Element& parent, UnitActions& actions);
+
+    void Refresh(const std::vector<UnitCharacter*>& unitsOnTransport);
+    void Update();  // marks the row that is armed
+
+private:
+    struct Row {
+        theme::Button& button;
+        ui::Image& rank;
+        theme::Stat& moves;
+        ui::Image& healthBox;
+        ui::Text& health;
+        ui::Image& unloadMark;
+    };
+
+    void AddRow();
+
+    UnitActions& actions_;
+    ui::Element& UnitInfo_TransportUnits;
+    std::vector<Row> rows_;
+};
