@@ -4,6 +4,8 @@
 #include "common/language.h"
 #include "common/scene_options.h"
 #include "common/theme.h"
+#include "game/board_input/board_input.h"
+#include "game/camera/camera_rts.h"
 #include "platform/platform.h"
 
 namespace {
@@ -40,7 +42,9 @@ GameManager::GameManager(SceneObject& object)
       panelLayer(AddLayer(canvas, "PanelLayer")),
       dialogLayer(AddLayer(canvas, "DialogLayer")),
       tooltipLayer(AddLayer(canvas, "TooltipLayer")),
-      BlackFader(theme::BlackFader(canvas)) {
+      BlackFader(theme::BlackFader(canvas)),
+      camera(object.scene.Root().AddChild("Camera").Add<CameraRTS>(*this)),
+      boardInput(object.scene.Root().AddChild("BoardInput").Add<BoardInput>(*this)) {
     object.tag = "manager";
     object.scene.platform.display.vSyncCount = 0;
     object.scene.platform.InitTweens(kTweenCapacity);
@@ -60,7 +64,7 @@ void GameManager::RefreshScorePanel() {}
 
 void GameManager::OpenRecruitUnitsHQPanel(Location&) {}
 
-void GameManager::MoveCameraTarget(Vec2) {}
+void GameManager::MoveCameraTarget(Vec2 position) { camera.target.SetPosition(position); }
 
 void GameManager::OnTurnEnded() {}
 

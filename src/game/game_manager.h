@@ -6,8 +6,12 @@
 #include "board/match_settings.h"
 #include "common/settings.h"
 #include "common/sounds.h"
+#include "game/hud/hud.h"
+#include "game/tooltips.h"
 #include "platform/scene/scene.h"
 
+class BoardInput;
+class CameraRTS;
 class MapGenerator;
 namespace ui {
 class Canvas;
@@ -64,8 +68,12 @@ public:
     ui::Image& BlackFader;
 
     // The view of the board.
+    CameraRTS& camera;
+    BoardInput& boardInput;
 
     // The HUD.
+    Tooltips tooltips{*this};
+    Hud hud{*this};
 
     // Set-up and the course of a game.
 };
