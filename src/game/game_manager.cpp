@@ -52,7 +52,7 @@ GameManager::GameManager(SceneObject& object)
     SetInitialSettings(canvas, options, sounds);
 }
 
-void GameManager::Start() { BlackFader.SetActive(false); }
+void GameManager::Start() { flow.Open(); }
 
 void GameManager::RefreshTopPanel() {}
 
@@ -72,8 +72,10 @@ void GameManager::OnCpuTurn(int) {}
 
 void GameManager::SetInfoPlayerTurnPanel() {}
 
-void GameManager::SetDefeat() {}
+void GameManager::SetDefeat() { flow.SetDefeat(); }
 
-void GameManager::SetVictory() {}
+void GameManager::SetVictory() { flow.SetVictory(); }
 
-void GameManager::CountKill(Faction, TypeOfUnit) {}
+void GameManager::CountKill(Faction killersFaction, TypeOfUnit killersClass) {
+    killStatistics.CountKill(killersFaction, killersClass);
+}

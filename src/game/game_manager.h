@@ -6,20 +6,19 @@
 #include "board/match_settings.h"
 #include "common/settings.h"
 #include "common/sounds.h"
+#include "game/campaign/campaign_panel.h"
+#include "game/campaign/campaign_progress.h"
+#include "game/flow/board_options.h"
+#include "game/flow/game_flow.h"
+#include "game/flow/kill_statistics.h"
 #include "game/hud/hud.h"
+#include "game/setup/scenario_panel.h"
 #include "game/tooltips.h"
 #include "platform/scene/scene.h"
 
 class BoardInput;
 class CameraRTS;
 class MapGenerator;
-namespace ui {
-class Canvas;
-class Element;
-class Image;
-}  // namespace ui
-
-enum class Outcome { None, Victory, Defeat };
 
 class GameManager final : public Component, public MatchHost {
 public:
@@ -75,5 +74,11 @@ public:
     Tooltips tooltips{*this};
     Hud hud{*this};
 
-    // Set-up and the course of a game.
+    // Set-up and the course of a game. The options come last, so that their button lies over every other panel.
+    KillStatistics killStatistics{settingsFile};
+    CampaignProgress progress{settingsFile};
+    GameFlow flow{*this};
+    ScenarioPanel scenarios{*this};
+    CampaignPanel campaign{*this};
+    BoardOptions boardOptions{*this};
 };
