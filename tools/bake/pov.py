@@ -26,19 +26,28 @@ def _with_includes(text, seen):
     return text
 
 
+def fingerprint(scene, options):
+    """Names a render in the cache."""
+    return hashlib.sha1((_with_includes(scene, set()) + " ".join(map(str, options))).encode()).hexdigest()
+
+
+def run(scene, folder, options):
+    """Leaves the picture in the folder, named scene."""
+    (Path(folder) / "scene.pov").write_text(scene)
+    command = ["nice", "povray", "scene.pov", f"+L{ART}", *options]
+    done = subprocess.run(command, cwd=folder, capture_output=True, text=True, errors="replace")
+    if done.returncode != 0:
+        raise RuntimeError("POV-Ray failed:\n" + done.stderr[-1500:])
+
+
 def render(scene, width, height, alpha=True, threads=1):
     """Returns the scene as rows of straight-alpha sRGB floats. Includes are named relative to art/."""
     options = [f"+W{width}", f"+H{height}", "+A0.15", "+AM2", "+R2", "+FN", "-D", "+UA" if alpha else "-UA"]
-    key = hashlib.sha1((_with_includes(scene, set()) + " ".join(options)).encode()).hexdigest()
-    cached = CACHE / f"{key}.png"
+    cached = CACHE / f"{fingerprint(scene, options)}.png"
     if not cached.exists():
         CACHE.mkdir(parents=True, exist_ok=True)
         with tempfile.TemporaryDirectory(dir=CACHE) as folder:
-            (Path(folder) / "scene.pov").write_text(scene)
-            command = ["nice", "povray", "scene.pov", f"+L{ART}", f"+WT{threads}", *options]
-            done = subprocess.run(command, cwd=folder, capture_output=True, text=True, errors="replace")
-            if done.returncode != 0:
-                raise RuntimeError("POV-Ray failed:\n" + done.stderr[-1500:])
+            run(scene, folder, [f"+WT{threads}", *options])
             (Path(folder) / "scene.png").rename(cached)
     return np.asarray(Image.open(cached).convert("RGBA"), dtype=np.float32) / 255
 
