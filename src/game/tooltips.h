@@ -34,8 +34,6 @@ public:
     ui::Element& TooltipTitleAndDesc;
 
 private:
-    void SetTitleAndDesc(std::string_view titleKey);
-
     GameManager& manager_;
     ui::Text& line_;
     ui::Element& heading_;

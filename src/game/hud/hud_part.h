@@ -31,6 +31,7 @@ protected:
     UnitCharacter* Selected() const;
     bool CanAct() const;  // a game is on, and it is the player's turn
     bool CanAfford(int price) const;
+    void ShowPrice(ui::Text& label, int price) const;  // in red when he cannot
 
     void PlayClick() const;
     void Refuse() const;

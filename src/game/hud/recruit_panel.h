@@ -17,7 +17,7 @@ public:
 
     void OpenRecruitUnitsHQPanel(Location& location);
 
-    // No map has these places or such a ship yet, so they list nothing.
+    // No map has these places or such a ship, so they list nothing.
     void OpenRecruitUnitsAirstripPanel(Location& location) { Open(&location, "airUnitsDeploy", false); }
     void OpenRecruitUnitsHarborPanel(Location& location) { Open(&location, "navalUnitsDeploy", false); }
     void OpenRecruitUnitsFromAircraftCarrierPanel() { Open(nullptr, "airUnitsDeploy", false); }

@@ -1,0 +1,42 @@
+#include "game/hud/cpu_turn_line.h"
+
+#include "board/map_generator.h"
+#include "common/localization.h"
+#include "common/theme.h"
+#include "common/widgets/alpha_fader.h"
+#include "game/game_manager.h"
+
+namespace {
+
+using namespace theme;
+
+constexpr std::array kDifficultyKeys{"easy", "normal", "hard"};
+
+}  // namespace
+
+CpuTurnLine::CpuTurnLine(GameManager& manager)
+    : HudPart(manager),
+      plate_(Plate(manager.hudLayer, "skin/panel",
+                   {.anchor = ui::Anchor::Top, .margin = {0, 176, 0, 0}, .padding = {kWide, kGap}})),
+      CurrentPlayerTurnText(Label(plate_, "CurrentPlayerTurnText", kHeading).object.Add<AlphaFader>()) {
+    CurrentPlayerTurnText.alphaMinLimit = 0.5f;
+    OnLanguageChange(plate_, [this] { Redraw(); });
+}
+
+void CpuTurnLine::Show(int playerNumber) {
+    playerNumber_ = playerNumber;
+    const Color color = generator.players.ColorOf(playerNumber);
+    CurrentPlayerTurnText.SetNewColor(color.r, color.g, color.b, 1);
+    Redraw();
+    plate_.SetActive(true);
+}
+
+void CpuTurnLine::Hide() { plate_.SetActive(false); }
+
+void CpuTurnLine::Redraw() {
+    const PlayerInfo* player = generator.players.Find(playerNumber_);
+    if (!player) return;
+    CurrentPlayerTurnText.SetText("(" + Localized(kDifficultyKeys[static_cast<size_t>(player->cpuDifficlty)]) + ") " +
+                                  Localized("playerPlaying") + " " + std::to_string(playerNumber_) + " " +
+                                  Localized("turn"));
+}

@@ -1,0 +1,62 @@
+#include "game/hud/passenger_list.h"
+
+#include "board/map_generator.h"
+#include "common/theme.h"
+#include "game/hud/hud_pictures.h"
+
+namespace {
+
+using namespace theme;
+
+constexpr Color HealthColor(int health) {
+    return health > 6 ? Color{0, 0.5f, 0} : health > 3 ? Color{1, 0.5f, 0} : Color{1, 0, 0};
+}
+
+}  // namespace
+
+PassengerList::PassengerList(GameManager& manager, ui::Element& parent, UnitActions& actions)
+    : HudPart(manager),
+      actions_(actions),
+      UnitInfo_TransportUnits(Panel(parent, "UnitInfo_TransportUnits", {.width = 560, .padding = 12, .gap = 4})) {}
+
+void PassengerList::Refresh(const std::vector<UnitCharacter*>& unitsOnTransport) {
+    UnitInfo_TransportUnits.SetActive(!unitsOnTransport.empty());
+    while (rows_.size() < unitsOnTransport.size()) AddRow();
+    for (size_t index = 0; index < rows_.size(); ++index) {
+        const Row& row = rows_[index];
+        row.button.SetActive(index < unitsOnTransport.size());
+        if (index >= unitsOnTransport.size()) continue;
+
+        const UnitCharacter& unit = *unitsOnTransport[index];
+        row.button.icon.SetSprite(ClassIconOf(unit.typeOfUnit));
+        row.button.label.SetText(unit.GetName());
+        row.rank.SetSprite(RankIconOf(Faction::Terran, unit.veterancyLevel));
+        row.rank.SetActive(unit.veterancyLevel > 0);
+        row.moves.value.SetNumber(unit.NumberOfMoves);
+        row.health.SetNumber(unit.currentHealth);
+        row.healthBox.paint.color = HealthColor(unit.currentHealth);
+        row.health.color = Lerp(HealthColor(unit.currentHealth), kWhite, 0.4f);  // pure, it drowns in the dark glass
+    }
+}
+
+void PassengerList::Update() {
+    const Selection& selection = generator.selection;
+    for (int index = 0; index < std::ssize(rows_); ++index) {
+        const bool isArmed = selection.isDeployingFromTransport && selection.indexOfUnitInTransportToDeploy == index;
+        rows_[index].button.SetSelected(isArmed);
+        rows_[index].unloadMark.paint.color = isArmed ? kAccent : kMuted;
+    }
+}
+
+void PassengerList::AddRow() {
+    const int index = static_cast<int>(rows_.size());
+    const std::string number = ":" + std::to_string(index);
+    Button& button = ListRow(UnitInfo_TransportUnits, "PressUnitOnTransport" + number, {"", "icons/class_infantry"},
+                             [this, index] { actions_.PressUnitOnTransport(index); },
+                             {.padding = {12, 0}, .gap = kTight});
+    ui::Image& rank = Icon(button, "", 28, kAccent);
+    Stat& moves = MakeStat(button, "PassengerMoves" + number, "icons/moves", {.width = 64, .gap = 4});
+    ui::Image& healthBox = Plate(button, "skin/frame", {.width = 56, .height = 46, .flow = ui::Flow::Stack});
+    rows_.push_back({button, rank, moves, healthBox, Label(healthBox, "PassengerHealth" + number, kValue.Sized(26)),
+                     Icon(button, "icons/unload", 36)});
+}

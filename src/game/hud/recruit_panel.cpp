@@ -1,0 +1,136 @@
+#include "game/hud/recruit_panel.h"
+
+#include "board/map_generator.h"
+#include "common/theme.h"
+#include "game/game_manager.h"
+#include "game/hud/hud_pictures.h"
+#include "game/hud/recruit_rules.h"
+
+namespace {
+
+using namespace theme;
+
+constexpr Vec2 kCardSize{184, 248};
+constexpr int kColumns = 5;
+constexpr ui::Layout kListLayout{.columns = kColumns, .gap = kTight};
+
+// The list keeps its size in a mission that withholds most of it.
+constexpr ui::Layout kListsLayout{.width = kColumns * (kCardSize.x + kTight) - kTight, .height = 2 * kCardSize.y + kTight};
+
+}  // namespace
+
+RecruitPanel::RecruitPanel(GameManager& manager)
+    : HudPart(manager),
+      RecruitUnitsPanel(MakeDialog(manager.panelLayer, "RecruitUnitsPanel", "",
+                                   {.flow = ui::Flow::Row, .align = ui::Align::Stretch})),
+      lists_(ui::Column(RecruitUnitsPanel.body, kListsLayout)),
+      RecruitUnitsTerranPanel(ui::Grid(lists_, kListLayout, "RecruitUnitsTerranPanel")),
+      RecruitUnitsBugPanel(ui::Grid(lists_, kListLayout, "RecruitUnitsBugPanel")),
+      info_(manager, RecruitUnitsPanel.body, [this] { RecruitAccept(); }) {
+    RecruitUnitsPanel.scrim.SetActive(false);
+    RecruitUnitsPanel.AddCloseButton("CloseRecruitUnitsPanel", [this] { CloseRecruitUnitsPanel(); });
+    for (UnitId unit : kRecruitOrder) AddEntry(unit);
+    OnLanguageChange(RecruitUnitsPanel, [this] { RefreshSelelectedUnitToBeRecruited(); });
+}
+
+void RecruitPanel::OpenRecruitUnitsHQPanel(Location& location) { Open(&location, "groundUnitsDeploy", true); }
+
+void RecruitPanel::CloseRecruitUnitsPanel() {
+    PlayClick();
+    Close();
+}
+
+void RecruitPanel::Close() {
+    ClosePanelWithAnimationScale(RecruitUnitsPanel);
+    manager.tooltips.HideTitleAndDesc();
+    auxLocation = nullptr;
+    currentUnitSelectedToRecruit.reset();
+}
+
+bool RecruitPanel::IsOpen() const { return RecruitUnitsPanel.IsShown() && !IsPanelClosing(RecruitUnitsPanel); }
+
+void RecruitPanel::RefreshUnitsRecruitPriceAndColor() {
+    if (!IsOpen()) return;
+    for (const Entry& entry : entries_) {
+        const UnitId unit = entry.indexOfUnitToRecruit;
+        entry.button.SetActive(IsOffered(unit));
+        entry.button.SetSelected(unit == currentUnitSelectedToRecruit);
+        entry.portrait.paint.team = generator.players.ColorOf(generator.currentHumanPlayerIndexTurn);
+        ShowPrice(entry.price, generator.prices.GetPrice(unit));
+    }
+    RefreshSelelectedUnitToBeRecruited();
+}
+
+void RecruitPanel::PressSelectUnitToRecruit(UnitId unitIDSelected) {
+    currentUnitSelectedToRecruit = unitIDSelected;
+    TempUnitToBeUsed.SetType(unitIDSelected, generator.cosmeticDice);
+    RefreshUnitsRecruitPriceAndColor();
+}
+
+void RecruitPanel::RecruitAccept() {
+    if (currentUnitSelectedToRecruit) PressRecruitUnit(*currentUnitSelectedToRecruit);
+}
+
+void RecruitPanel::PressRecruitUnit(UnitId unitID) {
+    if (!CanAct()) return;
+    PlayClick();
+    const int price = generator.prices.GetPrice(unitID);
+    const std::optional<HexPoint> place = FreePlaceFor(unitID);
+    if (!place || !CanAfford(price)) return Refuse();
+    generator.unitPool.RecruitUnit(unitID, *place, generator.currentHumanPlayerIndexTurn);
+    Player()->currentCredits -= price;
+    Close();
+    manager.RefreshTopPanel();
+}
+
+void RecruitPanel::AddEntry(UnitId unit) {
+    Button& card = Card(unit < UnitId::bugInfantry ? RecruitUnitsTerranPanel : RecruitUnitsBugPanel,
+                        "PressSelectUnitToRecruit:" + std::to_string(static_cast<int>(unit)),
+                        [this, unit] { PressSelectUnitToRecruit(unit); },
+                        {.height = kCardSize.y, .padding = kTight, .gap = 1});
+    Plate(card, "skin/glow", {.anchor = ui::Anchor::Top, .width = 176, .height = 156}, kWhite.Faded(0.3f));
+    ui::Image& portrait = Picture(card, PortraitOf(unit), {.height = 130});
+    Caption(card, std::string(FindUnitType(unit)->key), kBody.Sized(26).Centred(), {.grow = 1});
+    ui::Element& tag = ui::Row(card, {.gap = 6, .justify = ui::Align::Centre});
+    Icon(tag, "icons/credits", 26, kAccent);
+    entries_.push_back({unit, card, portrait, Label(tag, card.object.name + ".price", kValue.Sized(28))});
+    manager.tooltips.Explain(card, TipOf(unit));
+}
+
+// A pick does not outlive its opening: a ship picked on the coast must not be launched from an HQ inland.
+void RecruitPanel::Open(Location* base, std::string titleKey, bool listsUnits) {
+    auxLocation = base;
+    OpenedFromAircraftCarrierUnit = !base;
+    currentUnitSelectedToRecruit.reset();
+    const Faction faction = listsUnits ? generator.players.FactionOf(base->belongToPlayer) : Faction::None;
+    RecruitUnitsTerranPanel.SetActive(faction == Faction::Terran);
+    RecruitUnitsBugPanel.SetActive(faction == Faction::Bug);
+    Translate(RecruitUnitsPanel.title, std::move(titleKey));
+    OpenPanelWithAnimationScale(RecruitUnitsPanel);
+    RefreshUnitsRecruitPriceAndColor();
+}
+
+void RecruitPanel::RefreshSelelectedUnitToBeRecruited() {
+    currentUnitSelectedToRecruit ? info_.Show(TempUnitToBeUsed) : info_.Hide();
+}
+
+bool RecruitPanel::IsOffered(UnitId unit) const {
+    if (manager.settings.IsCampaign() && IsWithheldInMission(unit, manager.settings.indexOfMissionSelected))
+        return false;
+    return GetTypeOfUnitToRecruit(unit) != RecruitKind::Naval ||
+           (auxLocation && generator.units.HasNearbyWaterTile(auxLocation->myPoint));
+}
+
+std::optional<HexPoint> RecruitPanel::FreePlaceFor(UnitId unit) const {
+    const UnitQueries& units = generator.units;
+    if (OpenedFromAircraftCarrierUnit) {
+        const UnitCharacter* carrier = Selected();
+        if (!carrier || !carrier->IsSuperCarrier() || units.HasAirUnitHere(carrier->myPoint)) return {};
+        return carrier->myPoint;
+    }
+    if (!auxLocation || !auxLocation->IsHQ()) return {};
+    const HexPoint base = auxLocation->myPoint;
+    if (GetTypeOfUnitToRecruit(unit) == RecruitKind::Air ? units.HasAirUnitHere(base) : units.HasGroundUnitHere(base))
+        return {};
+    return base;
+}
