@@ -54,23 +54,26 @@ GameManager::GameManager(SceneObject& object)
 
 void GameManager::Start() { flow.Open(); }
 
-void GameManager::RefreshTopPanel() {}
+void GameManager::RefreshTopPanel() { hud.RefreshTopPanel(); }
 
-void GameManager::SetUnitsInfoPanel(bool) {}
+void GameManager::SetUnitsInfoPanel(bool shown) { hud.unitPanel.SetUnitsInfoPanel(shown); }
 
-void GameManager::RefreshUnitsInfoPanel() {}
+void GameManager::RefreshUnitsInfoPanel() { hud.unitPanel.RefreshUnitsInfoPanel(); }
 
-void GameManager::RefreshScorePanel() {}
+void GameManager::RefreshScorePanel() { hud.score.RefreshScorePanel(); }
 
-void GameManager::OpenRecruitUnitsHQPanel(Location&) {}
+void GameManager::OpenRecruitUnitsHQPanel(Location& location) { hud.recruitPanel.OpenRecruitUnitsHQPanel(location); }
 
 void GameManager::MoveCameraTarget(Vec2 position) { camera.target.SetPosition(position); }
 
-void GameManager::OnTurnEnded() {}
+void GameManager::OnTurnEnded() { hud.OnTurnEnded(); }
 
-void GameManager::OnCpuTurn(int) {}
+void GameManager::OnCpuTurn(int playerNumber) { hud.cpuTurnLine.Show(playerNumber); }
 
-void GameManager::SetInfoPlayerTurnPanel() {}
+void GameManager::SetInfoPlayerTurnPanel() {
+    hud.cpuTurnLine.Hide();
+    hud.turnBanner.SetInfoPlayerTurnPanel();
+}
 
 void GameManager::SetDefeat() { flow.SetDefeat(); }
 
