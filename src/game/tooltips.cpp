@@ -90,8 +90,8 @@ void TakePointer(SceneObject& object) {
 
 Tooltips::Tooltips(GameManager& manager)
     : TooltipOneLine(MakeTooltip(manager.tooltipLayer, "TooltipOneLine", {.maxWidth = 640, .padding = {kPad, 14}})),
-      TooltipTitleAndDesc(
-          MakeTooltip(manager.tooltipLayer, "TooltipTitleAndDesc", {.width = 540, .padding = {kPad, 20}, .gap = kTight})),
+      TooltipTitleAndDesc(MakeTooltip(manager.tooltipLayer, "TooltipTitleAndDesc",
+                                      {.width = 540, .padding = {kPad, 20}, .gap = kTight})),
       manager_(manager),
       line_(Label(TooltipOneLine, "TooltipText", kBody.Sized(26))),
       heading_(ui::Row(TooltipTitleAndDesc, {.gap = kGap})),

@@ -24,7 +24,8 @@ ui::Element& MakeBox(ui::Element& parent) {
 
 Objectives::Objectives(GameManager& manager, ui::Element& buttonParent, ui::Element& boxParent)
     : HudPart(manager),
-      drawer_(buttonParent, "ButtonObjectives", "icons/objectives", [this] { PressObjectives(); }, MakeBox(boxParent)),
+      drawer_(
+          buttonParent, "ButtonObjectives", "icons/objectives", [this] { PressObjectives(); }, MakeBox(boxParent)),
       text_(Label(drawer_.box, "ObjectivesText", kBody.Sized(26))) {}
 
 void Objectives::PressObjectives() {

@@ -51,9 +51,9 @@ void PassengerList::Update() {
 void PassengerList::AddRow() {
     const int index = static_cast<int>(rows_.size());
     const std::string number = ":" + std::to_string(index);
-    Button& button = ListRow(UnitInfo_TransportUnits, "PressUnitOnTransport" + number, {"", "icons/class_infantry"},
-                             [this, index] { actions_.PressUnitOnTransport(index); },
-                             {.padding = {12, 0}, .gap = kTight});
+    Button& button =
+        ListRow(UnitInfo_TransportUnits, "PressUnitOnTransport" + number, {"", "icons/class_infantry"},
+                [this, index] { actions_.PressUnitOnTransport(index); }, {.padding = {12, 0}, .gap = kTight});
     ui::Image& rank = Icon(button, "", 28, kAccent);
     Stat& moves = MakeStat(button, "PassengerMoves" + number, "icons/moves", {.width = 64, .gap = 4});
     ui::Image& healthBox = Plate(button, "skin/frame", {.width = 56, .height = 46, .flow = ui::Flow::Stack});

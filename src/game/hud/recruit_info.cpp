@@ -12,14 +12,16 @@ using namespace theme;
 const std::string kName = "RecruitUnitsInfo_";
 
 ui::Element& MakeHint(ui::Element& well) {
-    ui::Element& hint = ui::Column(well, {.anchor = ui::Anchor::Centre, .width = 400, .gap = kGap, .align = ui::Align::Centre});
+    ui::Element& hint =
+        ui::Column(well, {.anchor = ui::Anchor::Centre, .width = 400, .gap = kGap, .align = ui::Align::Centre});
     Icon(hint, "icons/hq", 96, kMuted.Faded(0.4f));
     Caption(hint, "hudRecruitHint", kNote.Centred());
     return hint;
 }
 
 ui::Text& AddPrice(ui::Element& button) {
-    ui::Element& tag = Plate(button, "skin/inset", {.height = 52, .flow = ui::Flow::Row, .padding = {12, 0}, .gap = kTight});
+    ui::Element& tag =
+        Plate(button, "skin/inset", {.height = 52, .flow = ui::Flow::Row, .padding = {12, 0}, .gap = kTight});
     Icon(tag, "icons/credits", 32, kAccent);
     return Label(tag, kName + "price", kValue);
 }
@@ -34,14 +36,16 @@ RecruitInfo::RecruitInfo(GameManager& manager, ui::Element& parent, std::functio
       heading_(ui::Row(RecruitUnitsInfoPanel, {.gap = kTight})),
       name_(Label(heading_, kName + "name", kHeading.Colored(kAccent), {.grow = 1})),
       classIcon_(Icon(heading_, "", kIconSize, kAccent)),
-      description_(Label(RecruitUnitsInfoPanel, kName + "desc", kBody.Sized(26), {.grow = 1, .justify = ui::Align::Start})),
+      description_(
+          Label(RecruitUnitsInfoPanel, kName + "desc", kBody.Sized(26), {.grow = 1, .justify = ui::Align::Start})),
       figures_(ui::Row(RecruitUnitsInfoPanel, {.padding = {12, 0}, .gap = 20})),
       health_(ExplainedStat(figures_, manager.tooltips, kName + "health", "icons/health", LineTip::health)),
       defense_(ExplainedStat(figures_, manager.tooltips, kName + "defense", "icons/defense", LineTip::cover)),
       moves_(ExplainedStat(figures_, manager.tooltips, kName + "moves", "icons/moves", LineTip::movePoints)),
       sight_(ExplainedStat(figures_, manager.tooltips, kName + "sight", "icons/sight", LineTip::sight)),
       range_(ExplainedStat(figures_, manager.tooltips, kName + "range", "icons/range", LineTip::attackRange)),
-      capacity_(ExplainedStat(figures_, manager.tooltips, kName + "capacity", "icons/transport", LineTip::transCapacity)),
+      capacity_(
+          ExplainedStat(figures_, manager.tooltips, kName + "capacity", "icons/transport", LineTip::transCapacity)),
       radar_(ExplainedStat(figures_, manager.tooltips, kName + "radar", "icons/radar", LineTip::radarRange)),
       attacks_(RecruitUnitsInfoPanel, manager.tooltips, kName),
       deploy_(PrimaryButton(RecruitUnitsInfoPanel, kName + "buttonDeploy", "hudDeploy", std::move(onDeploy))),

@@ -2,6 +2,7 @@
 
 #include "board/map_generator.h"
 #include "common/theme.h"
+#include "game/board_input/board_input.h"
 #include "game/game_manager.h"
 #include "game/hud/hud_pictures.h"
 #include "game/hud/recruit_rules.h"
@@ -15,7 +16,8 @@ constexpr int kColumns = 5;
 constexpr ui::Layout kListLayout{.columns = kColumns, .gap = kTight};
 
 // The list keeps its size in a mission that withholds most of it.
-constexpr ui::Layout kListsLayout{.width = kColumns * (kCardSize.x + kTight) - kTight, .height = 2 * kCardSize.y + kTight};
+constexpr ui::Layout kListsLayout{.width = kColumns * (kCardSize.x + kTight) - kTight,
+                                  .height = 2 * kCardSize.y + kTight};
 
 }  // namespace
 
@@ -84,10 +86,10 @@ void RecruitPanel::PressRecruitUnit(UnitId unitID) {
 }
 
 void RecruitPanel::AddEntry(UnitId unit) {
-    Button& card = Card(unit < UnitId::bugInfantry ? RecruitUnitsTerranPanel : RecruitUnitsBugPanel,
-                        "PressSelectUnitToRecruit:" + std::to_string(static_cast<int>(unit)),
-                        [this, unit] { PressSelectUnitToRecruit(unit); },
-                        {.height = kCardSize.y, .padding = kTight, .gap = 1});
+    Button& card =
+        Card(unit < UnitId::bugInfantry ? RecruitUnitsTerranPanel : RecruitUnitsBugPanel,
+             "PressSelectUnitToRecruit:" + std::to_string(static_cast<int>(unit)),
+             [this, unit] { PressSelectUnitToRecruit(unit); }, {.height = kCardSize.y, .padding = kTight, .gap = 1});
     Plate(card, "skin/glow", {.anchor = ui::Anchor::Top, .width = 176, .height = 156}, kWhite.Faded(0.3f));
     ui::Image& portrait = Picture(card, PortraitOf(unit), {.height = 130});
     Caption(card, std::string(FindUnitType(unit)->key), kBody.Sized(26).Centred(), {.grow = 1});
@@ -99,6 +101,7 @@ void RecruitPanel::AddEntry(UnitId unit) {
 
 // A pick does not outlive its opening: a ship picked on the coast must not be launched from an HQ inland.
 void RecruitPanel::Open(Location* base, std::string titleKey, bool listsUnits) {
+    manager.boardInput.tileInfo.Hide();
     auxLocation = base;
     OpenedFromAircraftCarrierUnit = !base;
     currentUnitSelectedToRecruit.reset();

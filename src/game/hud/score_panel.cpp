@@ -24,7 +24,8 @@ ui::Element& MakeBox(ui::Element& parent) {
 
 ScorePanel::ScorePanel(GameManager& manager, ui::Element& buttonParent, ui::Element& boxParent)
     : HudPart(manager),
-      drawer_(buttonParent, "ButtonScore", "icons/score", [this] { PressScoreButton(); }, MakeBox(boxParent)) {}
+      drawer_(
+          buttonParent, "ButtonScore", "icons/score", [this] { PressScoreButton(); }, MakeBox(boxParent)) {}
 
 void ScorePanel::PressScoreButton() {
     PlayClick();

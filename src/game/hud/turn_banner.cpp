@@ -2,6 +2,7 @@
 
 #include "board/map_generator.h"
 #include "common/theme.h"
+#include "game/camera/camera_rts.h"
 #include "game/game_manager.h"
 #include "game/hud/hud_pictures.h"
 
@@ -99,6 +100,7 @@ FrameRoutine TurnBanner::AfterPressStartTurn() {
     if (isHandingOver_) co_await Until([&] { return !isHandingOver_; });
     if (generator.players.GetNumberOfHumanPlayers() > 1 && manager.settings.hasFogOfwar)
         generator.sight.SetInitialLineOfSightForPlayerGroups();
+    manager.camera.JumpTo(manager.camera.target.Position());  // a glide would tell where the last human was looking
     TweenAlpha(blackScreen_, 0, kRevealSeconds);
     co_await Until([&] { return !IsTweening(blackScreen_); });
     blackScreen_.SetActive(false);

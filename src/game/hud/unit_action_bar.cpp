@@ -10,12 +10,13 @@ UnitActionBar::UnitActionBar(GameManager& manager, ui::Element& parent, UnitActi
       row_(ui::Row(parent, {.gap = theme::kTight})),
       capture_(Add("UnitInfo_ButtonCapture", "icons/capture", SmallTip::capture, UnitAction::Capture)),
       plantMine_(Add("UnitInfo_ButtonPlantMine", "icons/mine", SmallTip::placeMine, UnitAction::Mine)),
-      smokeScreen_(Add("UnitInfo_ButtonTankSmokeScreen", "icons/smoke", SmallTip::smokeScreenAbility, UnitAction::Smoke)),
+      smokeScreen_(
+          Add("UnitInfo_ButtonTankSmokeScreen", "icons/smoke", SmallTip::smokeScreenAbility, UnitAction::Smoke)),
       buildRoad_(Add("UnitInfo_ButtonBuildRoad", "icons/road", SmallTip::buildRoad, UnitAction::Road)),
       cruiseMissile_(Add("UnitInfo_ButtonCruiseMissile", "icons/missile", SmallTip::guidedMissileAbility,
                          UnitAction::GuidedMissile)),
-      subterraneanMode_(Add("UnitInfo_ButtonEnterSubterreanMode", "icons/burrow", SmallTip::goUnderground,
-                            UnitAction::Underground)),
+      subterraneanMode_(
+          Add("UnitInfo_ButtonEnterSubterreanMode", "icons/burrow", SmallTip::goUnderground, UnitAction::Underground)),
       jump_(Add("UnitInfo_ButtonJump", "icons/jump", SmallTip::bugJump, UnitAction::Jump)),
       superCarrier_(Add("UnitInfo_ButtonSuperCarrier", "icons/carrier", SmallTip::aircraftCarrierAbility,
                         [this] { actions_.PressAircraftCarrier(); })),
@@ -36,7 +37,7 @@ void UnitActionBar::Refresh(const UnitCharacter& unit) {
     subterraneanMode_.button.icon.SetSprite(unit.isUnderground ? "icons/surface" : "icons/burrow");
     jump_.button.SetActive(unit.IsBugAntiInfantry() && isOwn);
     superCarrier_.button.SetActive(unit.IsSuperCarrier());
-    refuel_.button.SetActive(!manager.settings.unlimitedFuel && unit.maxFuel > 0);
+    refuel_.button.SetActive(!manager.settings.unlimitedFuel && !unit.IsInfantry());
     rearm_.button.SetActive(!manager.settings.unlimitedAmmunition && unit.maxAmmo > 0);
     for (ActionButton* action : {&plantMine_, &smokeScreen_, &cruiseMissile_, &jump_})
         action->SetCooldown(unit.abilityCooldown);

@@ -14,10 +14,12 @@ constexpr ui::Layout kButtonLayout{.width = 156, .height = theme::kButtonHeight}
 UnitCycler::UnitCycler(GameManager& manager, ui::Element& parent)
     : HudPart(manager),
       ButtonCycleUnits(ui::Row(parent, {.gap = theme::kTight}, "ButtonCycleUnits")),
-      previous_(theme::IconButton(ButtonCycleUnits, "PressPreviousAvailableUnit", "icons/previous_unit",
-                                  [this] { PressPreviousAvailableUnit(); }, kButtonLayout)),
-      next_(theme::IconButton(ButtonCycleUnits, "PressNextAvailableUnit", "icons/next_unit",
-                              [this] { PressNextAvailableUnit(); }, kButtonLayout)) {
+      previous_(theme::IconButton(
+          ButtonCycleUnits, "PressPreviousAvailableUnit", "icons/previous_unit",
+          [this] { PressPreviousAvailableUnit(); }, kButtonLayout)),
+      next_(theme::IconButton(
+          ButtonCycleUnits, "PressNextAvailableUnit", "icons/next_unit", [this] { PressNextAvailableUnit(); },
+          kButtonLayout)) {
     manager.tooltips.Explain(previous_, LineTip::nextAvailableChar);
     manager.tooltips.Explain(next_, LineTip::nextAvailableChar);
 }

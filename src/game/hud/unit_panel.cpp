@@ -15,7 +15,9 @@ constexpr Color kTerranRank{1, 0.6784314f, 0};
 constexpr Color kBugRank{0.54509807f, 0, 1};
 
 constexpr Color BarColor(float health) {
-    return health > 0.5f ? Color{0.2f, 0.6f, 0.24f} : health > 0.25f ? Color{0.8f, 0.5f, 0.08f} : Color{0.8f, 0.16f, 0.12f};
+    return health > 0.5f    ? Color{0.2f, 0.6f, 0.24f}
+           : health > 0.25f ? Color{0.8f, 0.5f, 0.08f}
+                            : Color{0.8f, 0.16f, 0.12f};
 }
 
 }  // namespace
@@ -69,9 +71,10 @@ struct UnitPanel::Card {
 
 UnitPanel::UnitPanel(GameManager& manager, UnitActions& actions)
     : HudPart(manager),
-      UnitInfoPanel(ui::Row(manager.hudLayer,
-                            {.anchor = Anchor::BottomLeft, .margin = kScreenMargin, .gap = kTight, .align = ui::Align::End},
-                            "UnitInfoPanel")),
+      UnitInfoPanel(
+          ui::Row(manager.hudLayer,
+                  {.anchor = Anchor::BottomLeft, .margin = kScreenMargin, .gap = kTight, .align = ui::Align::End},
+                  "UnitInfoPanel")),
       column_(ui::Column(UnitInfoPanel, {.gap = kTight})),
       actionBar_(manager, column_, actions),
       card_(std::make_unique<Card>(column_, manager.tooltips, actions)),
@@ -91,7 +94,8 @@ void UnitPanel::SetUnitsInfoPanel(bool value) {
 void UnitPanel::RefreshUnitsInfoPanel() {
     const UnitCharacter* unit = Selected();
     if (!unit) return;
-    const UnitList unitsOnTransport = unit->IsTransport() ? generator.transports.GetUnitsOnTransport(*unit) : UnitList{};
+    const UnitList unitsOnTransport =
+        unit->IsTransport() ? generator.transports.GetUnitsOnTransport(*unit) : UnitList{};
     ShowIdentity(*unit);
     ShowFigures(*unit, static_cast<int>(unitsOnTransport.size()));
     actionBar_.Refresh(*unit);
