@@ -7,7 +7,7 @@
 #include "common/theme/style.h"
 #include "game/board_input/board_input.h"
 #include "game/game_manager.h"
-#include "game/hud/hud.h"
+#include "game/hud/hud_pictures.h"
 #include "game/tooltips.h"
 #include "platform/input/hit_area.h"
 #include "platform/platform.h"
@@ -40,10 +40,6 @@ constexpr std::array<EntryLook, static_cast<size_t>(MenuEntry::Count)> kEntryLoo
     {"Unit_Action_SelectBase", kPlate, "icons/hq", LineTip::selectHQ},
     {"Unit_Action_CancelAction", "badges/menu_plate_cancel", "icons/close", LineTip::cancelAction},
 }};
-
-// By TypeOfUnit.
-constexpr std::array<std::string_view, 5> kClassIcons{"icons/class_heavy", "icons/class_light", "icons/class_infantry",
-                                                      "icons/class_aircraft", "icons/class_naval"};
 
 // In the plates' own units.
 constexpr HexMap kHoneycomb{{60, 68}};
@@ -131,7 +127,7 @@ std::vector<Vec2> ActionMenuView::ArrangeEntries() {
         each->object.SetActive(menu.Offers(each->entry));
         if (!menu.Offers(each->entry)) continue;
         if (each->entry == MenuEntry::SelectGroundUnit)
-            each->icon.sprite = SpriteOf(object, kClassIcons[static_cast<size_t>(menu.GroundUnitClass())]);
+            each->icon.sprite = SpriteOf(object, ClassIconOf(menu.GroundUnitClass()));
         const float row = static_cast<float>(count - 1) / 2 - static_cast<float>(offsets.size());
         offsets.push_back(step * Vec2{offsets.size() % 2 == 0 ? -0.5f : 0.5f, row});
         each->object.SetLocalPosition(offsets.back());

@@ -61,7 +61,8 @@ void BoardInput::Press(const WalkableCell& cell) {
     hexSelection.ShowOn(cell);
     if (generator.abilities.IsAreaArmed())
         generator.ranges.SetPossibleAbilityTargetsFrom(cell.myPoint, kAbilityAreaRange);
-    if (inGame && !manager_.BlackFader.IsShown()) tileInfo.SetTileInfo(cell);
+    const bool covered = manager_.scenarios.IsShown() || manager_.BlackFader.IsShown();
+    if (inGame && !covered) tileInfo.SetTileInfo(cell);
 }
 
 void BoardInput::Release(const WalkableCell& cell) {
