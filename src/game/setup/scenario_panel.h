@@ -18,6 +18,7 @@ public:
     void CloseForGame();
     void OpenAfterGame();  // with nothing picked
 
+    bool IsShown() const { return SelectScenariosPanel.IsShown(); }
     bool HasMapOnBoard() const { return !backdrop_.IsShown(); }
     std::string PickedPath() const;  // empty before a pick
 
