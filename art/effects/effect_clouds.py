@@ -1,5 +1,6 @@
 """Fire, smoke and flung earth. Every frame fills its square: the looks do the growing."""
 import numpy as np
+from scipy import ndimage
 
 from bake import in_parallel
 from effect_fields import LIGHT, around, creases, grid, noise, polar, ramp, sprite, step
@@ -35,7 +36,7 @@ def _billows(size, seed, age, erosion, softness):
     density *= step(1.25 - erosion, 0.95 - erosion, fold + 0.3 * noise(x * 1.5 + seed, y * 1.5, age * 0.4))
 
     back, down, right = np.gradient(depth, 1.55 / _SLICES, 2 / size, 2 / size)
-    facing = (-right * LIGHT[0] + down * LIGHT[1] + back * LIGHT[2]) / np.sqrt(back ** 2 + down ** 2 + right ** 2 + 1e-6)
+    facing = (-right * LIGHT[0] + down * LIGHT[1] + back * LIGHT[2]) / np.sqrt(back**2 + down**2 + right**2 + 1e-6)
     opacity = density * 0.62 * (1 - 0.75 * min(erosion, 1))
     weight = opacity * np.cumprod(1 - opacity, axis=0) / (1 - opacity)
     alpha = weight.sum(axis=0)
@@ -47,16 +48,32 @@ def _fireball(size, seed, age, palette, soot):
     alpha, light, folds = _billows(size, seed, age, erosion=step(0.45, 1.1, age) * 1.05, softness=0.06 + 0.12 * age)
     x, y = grid(size)
     # The crowns of the billows cool to soot first, while the folds and the heart still burn.
-    heat = 1.02 - 1.85 * age ** 0.9 + (0.5 + 1.3 * age) * (folds - 0.3) + 0.52 * (0.55 - np.hypot(x, y + 0.5 * age) ** 2)
+    heat = 0.9 - 1.62 * age + (0.75 + 1.05 * age) * (folds - 0.3) + 0.52 * (0.55 - np.hypot(x, y + 0.5 * age) ** 2)
     heat += 0.16 * noise(x * 2 + seed, y * 2 - age, age, 2)
     smoke = np.array(soot) * (0.3 + 1.25 * np.clip(light, 0, 1) ** 1.6)[..., None]
     return sprite(ramp(heat, palette) + smoke * step(0.4, 0.05, heat)[..., None], alpha)
 
 
 def _smoke(size, seed, age):
-    alpha, light, folds = _billows(size, seed, age, erosion=0.12 + age ** 1.3 * 0.95, softness=0.16 + 0.25 * age)
-    shade = 0.5 + 0.62 * light - 0.18 * folds
-    return sprite(ramp(shade, {0.4: (0.45, 0.47, 0.54), 1: (1, 1, 0.98)}), alpha)
+    _, light, folds = _billows(size, seed, age, erosion=0.1, softness=0.1)
+    x, y = grid(size)
+    # Curling the picture more and more turns the billows into wisps.
+    curl = [(0.05 + 0.13 * age) * noise(x * 2 + seed, y * 2 - age * 0.6, z + age * 0.5, 2) for z in (1.0, 4.0)]
+    x, y = x + curl[0], y + curl[1]
+    light, folds = (ndimage.map_coordinates(field, [(1 - y * 0.72) * size / 2, (1 + x * 0.72) * size / 2], order=1)
+                    for field in (light, folds))
+    body = 1.08 - np.hypot(x, y) - (0.42 + 0.5 * age) * folds + 0.22 * age * noise(x * 2.4, y * 2.4, seed + age, 2)
+    alpha = step(0, 0.22 + 0.75 * age, body - 0.22 * age ** 2) * (1 - age ** 4) * step(1, 0.85, np.hypot(*grid(size)))
+    shade = 0.74 + (0.62 - 0.45 * age) * (ndimage.gaussian_filter(light, 0.7) - 0.55) + 0.12 * (y - x * 0.6)
+    return sprite(ramp(shade, {0.4: (0.52, 0.53, 0.58), 0.95: (1, 1, 0.99)}), alpha)
+
+
+def _foam(seed):
+    """Churned water."""
+    x, y = grid(80, 56)
+    lace = creases(x * 3.2 + 0.3 * noise(x * 3, y * 3), y * 2.8, seed) + 0.25 * noise(x * 7, y * 7, seed)
+    body = 1 - np.hypot(x, y)
+    return sprite((0.94, 0.99, 1), step(0.62, 1.1, lace + body * 0.5) * step(0, 0.35, body))
 
 
 def _flame(phase):
@@ -91,11 +108,12 @@ def _scorch():
 
 
 def cloud_sprites():
-    jobs = {f"fire_{i}": (_fireball, 156, 1, i / FIRE_FRAMES, _FIRE, (0.25, 0.225, 0.21)) for i in range(FIRE_FRAMES)}
-    jobs |= {f"plasma_{i}": (_fireball, 112, 4, i / PLASMA_FRAMES, _PLASMA, (0.32, 0.17, 0.38))
+    jobs = {f"fire_{i}": (_fireball, 152, 1, i / FIRE_FRAMES, _FIRE, (0.25, 0.225, 0.21)) for i in range(FIRE_FRAMES)}
+    jobs |= {f"plasma_{i}": (_fireball, 108, 4, i / PLASMA_FRAMES, _PLASMA, (0.32, 0.17, 0.38))
              for i in range(PLASMA_FRAMES)}
-    jobs |= {f"smoke_{i}": (_smoke, 88, 2, i / SMOKE_FRAMES) for i in range(SMOKE_FRAMES)}
-    jobs |= {f"puff_{i}": (_smoke, 96, 7 + i, 0.3) for i in range(3)}
+    jobs |= {f"smoke_{i}": (_smoke, 80, 2, i / SMOKE_FRAMES) for i in range(SMOKE_FRAMES)}
+    jobs |= {f"puff_{i}": (_smoke, 104, 7 + i, 0.32) for i in range(3)}
+    jobs |= {f"foam_{i}": (_foam, 2.0 * i) for i in range(2)}
     jobs |= {f"flame_{i}": (_flame, i / FLAME_FRAMES) for i in range(FLAME_FRAMES)}
     jobs |= {f"spout_{i}": (_spout, 2.0 * i) for i in range(2)} | {"scorch": (_scorch,)}
     return dict(zip(jobs, in_parallel(lambda job: job[0](*job[1:]), jobs.values())))

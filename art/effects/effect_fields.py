@@ -13,7 +13,8 @@ _TILE = 96
 
 def grid(width, height=None):
     """x and y from -1 to 1, y up."""
-    return np.meshgrid(np.linspace(-1, 1, width, dtype=np.float32), np.linspace(1, -1, height or width, dtype=np.float32))
+    columns, rows = np.linspace(-1, 1, width), np.linspace(1, -1, height or width)
+    return np.meshgrid(columns.astype(np.float32), rows.astype(np.float32))
 
 
 def polar(x, y):

@@ -8,7 +8,7 @@ from bake import in_parallel, pov
 POD_ELEVATION = 35
 _WRECKAGE, _CARRION, _POD = ["effects/wreckage.inc"], ["effects/carrion.inc"], ["effects/drop_pod.inc"]
 
-# Pieces that tumble about their middle: name, includes, model, pixels per unit of the model.
+# Pieces that tumble about their middle: name, includes, model, density and, if not the usual, the outline's width.
 _PIECES = [
     *((f"plate_{i}", _WRECKAGE, f"TornPlate({i}, {paint})", 2.2)
       for i, paint in enumerate(("Alloy", "BluedSteel", "Livery", "Alloy"))),
@@ -40,14 +40,14 @@ _PIECES = [
     ("bug_maw", _CARRION, "BugThroat(8, .2) scale 11 rotate y * 55", 2.2),
     ("bug_sac", _CARRION, "BurstSac", 2.2),
     ("bug_boils", _CARRION, "BurstBoils", 2.2),
-    ("bug_wing", _CARRION, "StingerWing(44, 8.5) translate -z * 22 rotate y * 90", 2.2),
+    ("bug_wing", _CARRION, "StingerWing(44, 8.5) translate -z * 22 rotate y * 90", 2.2, 0),
     ("quill", _CARRION, "Quill rotate x * 45", 2.5),
     *((f"clod_{i}", _CARRION, f"Clod({i + 1}, 7)", 2.2) for i in range(3)),
 ]
 
 
-def _piece(includes, model, density):
-    sprite = pov.piece(includes, model, (-70, -50, 70, 80), density, edge=0.6)
+def _piece(includes, model, density, edge=0.6):
+    sprite = pov.piece(includes, model, (-70, -50, 70, 80), density, edge=edge)
     row, column = ndimage.center_of_mass(sprite.image[..., 3])
     return replace(sprite, pivot=(column, row))
 
