@@ -7,7 +7,7 @@ CHEST = 20  # of a ground unit, above the ground
 
 def blast(size, life=0.75):
     """Powder going off in the air."""
-    return (fx.flash(size * 1.25) + fx.fireball(size, life) + fx.sparks(round(size / 10), size * 3.4, size=10 + size / 8)
+    return (fx.flash(size * 1.25) + fx.fireball(size, life) + fx.sparks(round(size / 10), size * 3.4, 10 + size / 8)
             + fx.later(life * 0.35, fx.smoke(size, life=life * 1.8, at=(0, size * 0.15))))
 
 
