@@ -37,7 +37,6 @@ public:
     std::optional<Ability> armed;
 
 private:
-    void Promote(HexPoint point);
     bool Deliver(Ability ability, HexPoint point);
     FrameRoutine StartOrbitalStrike(int fromPlayer, HexPoint thisTarget);
     FrameRoutine StartAcidEruption(int fromPlayer, HexPoint thisTarget);

@@ -1,0 +1,149 @@
+#include "rules/abilities.h"
+
+#include "board/map_generator.h"
+#include "units/effects/ability_sequences.h"
+
+namespace {
+
+constexpr std::array<int, kAbilityCount> kCooldowns{3, 4, 5, 3, 5, 5};
+constexpr int kShells = 9;
+
+template <class Script, class Prepare>
+void Launch(MapGenerator& generator, Effect effect, HexPoint point, Prepare prepare) {
+    SceneObject& object = generator.effects.ReturnOrCreateEffect(point, effect);
+    prepare(*object.Get<Script>());
+    object.SetActive(true);
+}
+
+void LaunchSwarm(MapGenerator& generator, Delivery delivery, HexPoint point, PointList exits, int owner) {
+    generator.dice.Shuffle(exits);
+    Launch<BugTransportAbilitiesScript>(generator, Effect::BugSubAPCAbility, point,
+                                        [&](auto& swarm) { swarm.SetInfo(point, exits, delivery, owner); });
+}
+
+}  // namespace
+
+int Abilities::PriceOf(Ability ability) const {
+    const auto index = static_cast<size_t>(ability);
+    return index < 3 ? generator.prices.terranAbilitiesCost[index] : generator.prices.bugAbilitiesCost[index - 3];
+}
+
+void Abilities::CancelPromoteCommanderMode() {
+    if (IsAreaArmed()) generator.ranges.HidePossiblePointsOfTarget();
+    isPromoteCommanderMode = false;
+    armed.reset();
+}
+
+bool Abilities::UseArmedMode(HexPoint point) {
+    if (!isPromoteCommanderMode && !armed) return false;
+    PlayerInfo& player = *generator.players.Current();
+    const int price = isPromoteCommanderMode ? generator.prices.promoteCommanderCost : PriceOf(*armed);
+
+    if (player.currentCredits < price) {  // spent since the mode was armed
+        generator.sounds.Play(Sound::notAvailableSound);
+    } else if (isPromoteCommanderMode) {
+        UnitCharacter* own = nullptr;
+        if (!generator.units.HasAnyPlayerUnitHere(point, own)) return true;
+        own->SetCommander();
+        player.currentCredits -= price;
+    } else if (!IsAreaArmed() && generator.units.HasGroundUnitHere(point)) {
+        return true;
+    } else if (Deliver(*armed, point)) {
+        player.currentCredits -= price;
+        player.Cooldown(*armed) = kCooldowns[static_cast<size_t>(*armed)];
+    }
+    CancelPromoteCommanderMode();
+    generator.host.RefreshTopPanel();
+    return true;
+}
+
+bool Abilities::Deliver(Ability ability, HexPoint point) {
+    const int player = generator.currentHumanPlayerIndexTurn;
+    PointList exits;
+    switch (ability) {
+        case Ability::DropMarine: SetDropod(player, UnitId::marine, point); break;
+        case Ability::DropATMarine: SetDropod(player, UnitId::marineAT, point); break;
+        case Ability::OrbitalBombing: SetOrbitalBombingAt(player, point); break;
+        case Ability::AcidEruption: SetAcidEruption(player, point); break;
+        case Ability::Swarm:
+            if (!HasAtLeastThisNumberEmptyPointsAround(4, point, exits)) return false;
+            SetSwarmDelivery(point, exits, player);
+            break;
+        case Ability::MultiPurposeSwarm:
+            if (!HasAtLeastThisNumberEmptyPointsAround(3, point, exits)) return false;
+            SetMultiPurposeSwarmDelivery(point, exits, player);
+            break;
+    }
+    return true;
+}
+
+void Abilities::SetDropod(int unitBelongTo, UnitId unitID, HexPoint thisTarget) {
+    Launch<DropodScript>(generator, Effect::Dropod, thisTarget,
+                         [&](auto& pod) { pod.SetUnitToCarry(unitBelongTo, unitID, thisTarget); });
+}
+
+void Abilities::SetOrbitalBombingAt(int fromPlayer, HexPoint thisTarget) {
+    generator.sounds.Play(Sound::orbital_bombing_sound);
+    generator.root->StartRoutine(StartOrbitalStrike(fromPlayer, thisTarget));
+}
+
+FrameRoutine Abilities::StartOrbitalStrike(int fromPlayer, HexPoint thisTarget) {
+    co_await Seconds(0.35f);
+    const PointList area = FindPointsInRange(generator.grid, thisTarget, 1);
+    for (int i = 0; i < kShells; ++i) {
+        const HexPoint point = generator.dice.RandomItem(area);
+        Launch<HighExplosiveOrbitScript>(generator, Effect::OrbitalHighExpRound, point,
+                                         [&](auto& shell) { shell.SetRoundInfo(fromPlayer, point); });
+        co_await Seconds(0.23f);
+    }
+}
+
+void Abilities::OrbitalExplosiveRoundExplodeHere(int /*belongTo*/, HexPoint thisPoint) {
+    generator.sounds.Play(Sound::ExplosionsGenericSounds);
+    generator.effects.PlayEffect(thisPoint, Effect::VehicleExplosion);
+    generator.Cell(thisPoint).SetExplosionCrater();
+    if (UnitCharacter* unit = generator.units.GetUnitGroundWithPointNotUnderground(thisPoint)) {
+        unit->GetHitByValue(unit->GetValueOfOrbitalBombingHitAccordingToType(), true, false);
+    }
+}
+
+bool Abilities::HasAtLeastThisNumberEmptyPointsAround(int numberOfEmptyPointsNeeded, HexPoint thisPoint,
+                                                      PointList& listOfPoints) const {
+    listOfPoints.clear();
+    for (const HexPoint point : generator.grid.Neighbours(thisPoint)) {
+        if (!generator.units.HasGroundUnitHere(point)) listOfPoints.push_back(point);
+    }
+    return !listOfPoints.empty() && std::ssize(listOfPoints) >= numberOfEmptyPointsNeeded;
+}
+
+void Abilities::SetSwarmDelivery(HexPoint fromPoint, PointList listOfPoints, int belongTo) {
+    LaunchSwarm(generator, Delivery::Swarm, fromPoint, std::move(listOfPoints), belongTo);
+}
+
+void Abilities::SetMultiPurposeSwarmDelivery(HexPoint fromPoint, PointList listOfPoints, int belongTo) {
+    LaunchSwarm(generator, Delivery::MultiPurposeSwarm, fromPoint, std::move(listOfPoints), belongTo);
+}
+
+void Abilities::SetAcidEruption(int fromPlayer, HexPoint thisTarget) {
+    generator.root->StartRoutine(StartAcidEruption(fromPlayer, thisTarget));
+}
+
+FrameRoutine Abilities::StartAcidEruption(int fromPlayer, HexPoint thisTarget) {
+    const PointList area =
+        FindPointsInRange(generator.grid, thisTarget, 1, generator.access.Test(&Access::IsCellPartOfMap));
+    for (const HexPoint point : area) {
+        generator.sounds.Play(Sound::acid_eruption_appearSounds);
+        Launch<AcidEruptionScript>(generator, Effect::AcidEruption, point,
+                                   [&](auto& acid) { acid.SetInfo(fromPlayer, point); });
+        if (point == thisTarget) co_await Seconds(0.2f);
+    }
+}
+
+void Abilities::AcidEruptionExplodeHere(int belongTo, HexPoint thisPoint) {
+    UnitCharacter* unit = generator.units.GetUnitGroundWithPointNotUnderground(thisPoint);
+    if (!unit) return;
+    unit->SetPlague(belongTo);
+    unit->GetHitByValue(unit->GetValueOfAcidEruptionAccordingToType(), false, true);
+    generator.effects.PlayEffect(thisPoint, Effect::InfectorHit);
+    generator.sounds.Play(Sound::acid_eruption_hit_sounds);
+}

@@ -1,0 +1,67 @@
+#include "units/effects/number_popups.h"
+
+#include "common/layers.h"
+#include "common/widgets/text_outline.h"
+#include "platform/platform.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
+
+NumberPopup::NumberPopup(SceneObject& object, Color outlineColor)
+    : Component(object), text(object.AddChild("textObject").Add<TextMesh>(TextStyle{}, Sorting{kBadgesLayer, 10})) {
+    text.object.Add<TextOutLine>(1.f, outlineColor);
+}
+
+void NumberPopup::SetNumber(int number) { text.SetText(std::to_string(number)); }
+
+void NumberPopup::ShowAbove(const SceneObject& character, int scatter, Color color, int fontSize) {
+    text.SetStyle({.size = static_cast<float>(fontSize), .bold = true});
+    text.color = color;
+    const int offset = object.scene.platform.cosmeticDice.Range(-scatter, scatter);
+    object.SetPosition(character.Position() + Vec2{static_cast<float>(offset), 40});
+    object.SetActive(true);
+}
+
+FrameRoutine NumberPopup::SetTextMeshAlpha(float alphaTarget, float fadeTime) {
+    const float start = text.color.a;
+    for (float t = 0; t < 1; t += object.scene.DeltaTime() / fadeTime) {
+        text.color.a = Lerp(start, alphaTarget, t);
+        co_await NextFrame();
+    }
+    text.color.a = alphaTarget;
+}
+
+void TextOnCharacterScript::SetTextAnimation(const SceneObject& thisCharacterObject, Color colorToShow, int fontSize) {
+    object.SetScale({2, 2});
+    ShowAbove(thisCharacterObject, 20, colorToShow, fontSize);
+    object.StartRoutine(SetCharTextAnimation());
+}
+
+FrameRoutine TextOnCharacterScript::SetCharTextAnimation() {
+    TweenScale(object, {1, 1}, 0.3f);
+    TweenMoveLocal(object, object.LocalPosition() + Vec2{0, 100}, 2);
+    co_await Seconds(1);
+    object.StartRoutine(SetTextMeshAlpha(0, 0.75f));
+    co_await Seconds(1);
+    object.SetActive(false);
+}
+
+HealScript::HealScript(SceneObject& object)
+    : NumberPopup(object, {0.05f, 0.3f, 0.1f}), cross_(object.AddChild("cross")) {
+    cross_.Add<SpriteRenderer>(object.scene.platform.content.sprites.Get("badges/heal"), Sorting{kBadgesLayer, 8});
+    text.object.SetLocalPosition({22, 0});
+}
+
+void HealScript::SetTextAnimation(const SceneObject& thisCharacterObject, Color colorToShow, int fontSize) {
+    cross_.SetAlpha(1);
+    ShowAbove(thisCharacterObject, 10, colorToShow, fontSize);
+    object.StartRoutine(SetCharTextAnimation());
+}
+
+FrameRoutine HealScript::SetCharTextAnimation() {
+    TweenMoveLocal(object, object.LocalPosition() + Vec2{0, 60}, 2);
+    co_await Seconds(1.2f);
+    TweenAlpha(cross_, 0, 1);
+    object.StartRoutine(SetTextMeshAlpha(0, 1));
+    co_await Seconds(1.1f);
+    object.SetActive(false);
+}
