@@ -1,0 +1,244 @@
+#include "game/flow_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(GameFlow, AScenarioIsWonAndAnotherBegun) {
+    FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/First", EasyWin()}, {"Maps/Second", SureLoss()}}));
+    game.Use("First");
+    game.StartScenario();
+    game.AttackEast();
+    game.WaitForOutcome();
+    EXPECT_EQ(game.Board().outcome, "victory");
+    EXPECT_EQ(game.TextOf("MissionEndTitle"), "Mission complete");
+    EXPECT_EQ(game.Player(0).kills, 1);
+    EXPECT_FALSE(game.Shows("PressReturnToMissionsSelected"));
+    EXPECT_FALSE(SettingsFile(game.data).Load<std::string>("missionsCompleted"));
+
+    game.Use("GoAnotherRound");
+    game.WaitForFader();
+    EXPECT_FALSE(game.State().board);
+    EXPECT_FALSE(game.Shows("ButtonStartGame"));
+
+    game.Use("Second");
+    game.StartScenario();
+    EXPECT_EQ(game.Board().units.size(), 8u);
+    EXPECT_FALSE(game.Board().outcome);
+    EXPECT_EQ(game.Player(0).kills, 0);
+}
+
+TEST(GameFlow, AMissionIsWonAndStoredAndTheNextIsOpenAfterAFreshStart) {
+    FlowGame game(FolderFor(GameMode::Campaign, {{"Campaign/TerranMission1", EasyWin()}}));
+    EXPECT_FALSE(game.CanPress(FlowGame::MissionEntry(4)));
+    game.StartMission(3);
+    EXPECT_EQ(game.Board().units.size(), 2u);
+    game.AttackEast();
+    game.WaitForOutcome();
+    EXPECT_EQ(SettingsFile(game.data).Load<std::string>("missionsCompleted"), "3");
+    EXPECT_FALSE(game.Shows("GoAnotherRound"));
+    game.Use("PressReturnToMissionsSelected");
+    game.WaitForFader();
+    EXPECT_TRUE(game.CanPress(FlowGame::MissionEntry(4)));
+
+    FlowGame nextRun(game.data);
+    EXPECT_TRUE(nextRun.CanPress(FlowGame::MissionEntry(4)));
+    EXPECT_FALSE(nextRun.CanPress(FlowGame::MissionEntry(5)));
+}
+
+TEST(GameFlow, TheLastMissionShowsTheEndingOnce) {
+    MemoryFolder folder = FolderFor(GameMode::Campaign, {{"Campaign/BugMission9", EasyWin()}});
+    SettingsFile(folder).Save("factionSelection", 1);
+    SettingsFile(folder).Save("missionsCompleted", std::string("28;x;;27"));
+    FlowGame game(folder);
+    EXPECT_FALSE(game.Shows("VictoryMissionPanel"));
+    game.StartMission(28);
+    game.AttackEast();
+    game.Use("PressReturnToMissionsSelected");
+    EXPECT_EQ(SettingsFile(game.data).Load<std::string>("missionsCompleted"), "28;27;28");
+    game.WaitForFader();
+    EXPECT_TRUE(game.Shows("victoryCoalition"));
+    game.Use("PressCloseVictoryCampaign");
+
+    game.StartMission(28);
+    game.Use("PressOptions");
+    game.Use("PressReturnToMissionsSelected");
+    game.WaitForFader();
+    EXPECT_FALSE(game.Shows("VictoryMissionPanel"));
+}
+
+TEST(GameFlow, ARestartDuringTheCpuTurnAfterADefeatBeginsAfresh) {
+    FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/Lost", SureLoss()}, {"Maps/Next", EasyWin()}}));
+    game.Use("Lost");
+    game.StartScenario();
+    const BoardState opening = game.Board();
+    game.Player(0).currentCredits = 123;
+    game.Use("ButtonEndTurn");
+    game.WaitForOutcome();
+    EXPECT_EQ(game.Board().outcome, "defeat");
+    EXPECT_EQ(SettingsFile(game.data).Load<int>("totalBugHeavyArmourKills"), 1);
+
+    game.WaitFor("PressRestartMission");
+    ASSERT_FALSE(game.Manager().generator.turns.canDoAnyPlayerAction) << "the CPU player is done already";
+    game.Press("PressRestartMission");
+    game.WaitForTurn();
+    game.Wait(3);  // a CPU turn that lived on would move by now
+    const BoardState again = game.Board();
+    EXPECT_FALSE(game.Shows("MissionEndStatusPanel"));
+    EXPECT_FALSE(again.outcome);
+    EXPECT_EQ(again.turn, 1);
+    EXPECT_EQ(again.credits[0], 123);
+    ASSERT_EQ(again.units.size(), opening.units.size());
+    for (size_t i = 0; i < again.units.size(); ++i) {
+        EXPECT_EQ(HexPoint(again.units[i].x, again.units[i].y), HexPoint(opening.units[i].x, opening.units[i].y));
+    }
+    game.Cell(0, 0);
+    EXPECT_THAT(game.Board().targetCells, testing::SizeIs(4));
+
+    game.Use("PressOptions");
+    game.Use("PressPlayAnotherScenario");
+    game.Use("Next");
+    EXPECT_EQ(game.Board().units.size(), 2u);
+}
+
+TEST(GameFlow, NoBannerFollowsADefeat) {
+    FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/Lost", SureLoss()}}));
+    game.Use("Lost");
+    game.StartScenario();
+    game.Use("ButtonEndTurn");
+    game.WaitForOutcome();
+    game.WaitUntil([&] { return game.Manager().generator.turns.canDoAnyPlayerAction; });
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Shows("TurnBannerName"));
+    EXPECT_FALSE(game.Board().canAct);
+}
+
+TEST(GameFlow, AHandOverShowsNothingOfTheOtherSide) {
+    const TinyMap apart = TinyMap().Unit({-3, 0}, UnitId::marine, 1).Unit({3, 0}, UnitId::marine, 2);
+    FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/Apart", apart}}));
+    game.Use("Apart");
+    game.Use("PressChangeTypeOfPlayer:1");
+    game.Use("PressChangeName:1");
+    game.Type("Ada");
+    game.StartScenario();
+    const UnitList& units = game.Manager().generator.listOfUnitsCharacters;
+    ASSERT_TRUE(units[0]->IsVisible());
+    ASSERT_FALSE(units[1]->IsVisible());
+
+    game.Use("ButtonEndTurn");
+    game.Wait(3);
+    EXPECT_EQ(game.TextOf("TurnBannerName"), "Ada");
+    const ui::Element* cover = ui::FindShown(game.Canvas(), "HandoverScreen");
+    ASSERT_TRUE(cover);
+    EXPECT_EQ(cover->object.WorldAlpha(), 1);
+
+    game.Press("PressStartTurnOfHumanPlayer");
+    game.WaitUntil([&] { return cover->object.WorldAlpha() < 1; });
+    EXPECT_FALSE(units[0]->IsVisible());
+    EXPECT_TRUE(units[1]->IsVisible());
+    EXPECT_EQ(game.Board().player, 2);
+}
+
+TEST(GameFlow, LeavingIsRefusedDuringACpuTurnUnlessNoHumanPlays) {
+    const TinyMap apart = TinyMap().Unit({-3, 0}, UnitId::tank, 1).Unit({3, 0}, UnitId::tank, 2);
+    for (const bool humanPlays : {true, false}) {
+        FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/Apart", apart}}));
+        game.Use("Apart");
+        if (!humanPlays) game.Use("PressChangeTypeOfPlayer:0");
+        game.StartScenario();
+        game.Press("ButtonEndTurn");
+        game.Use("PressOptions");
+        ASSERT_FALSE(game.Board().canAct);
+        game.Press("PressPlayAnotherScenario");
+        game.WaitForFader();
+        EXPECT_EQ(game.Shows("SelectScenariosPanel"), !humanPlays);
+        EXPECT_EQ(game.TimesPlayed(Sound::notAvailableSound), humanPlays ? 1 : 0);
+    }
+}
+
+TEST(GameFlow, AMapThatCannotBePlayedLeavesTheSetUpOpen) {
+    TinyMap damaged;
+    damaged.records.allMapCellsSaveFormat.pop_back();
+    FlowGame scenario(FolderFor(GameMode::Scenario, {{"Maps/Empty", TinyMap(0)}, {"Maps/Damaged", damaged}}));
+    for (const char* map : {"Empty", "Damaged"}) {
+        scenario.Use(map);
+        const int refusals = scenario.TimesPlayed(Sound::notAvailableSound);
+        scenario.Use("ButtonStartGame");
+        EXPECT_EQ(scenario.TimesPlayed(Sound::notAvailableSound), refusals + 1) << map;
+        EXPECT_TRUE(scenario.Shows("ButtonStartGame")) << map;
+    }
+
+    FlowGame mission(FolderFor(GameMode::Campaign, {}));
+    mission.Use(FlowGame::MissionEntry(3));
+    mission.Use("SelectMissionsStartGameButton");
+    EXPECT_EQ(mission.TimesPlayed(Sound::notAvailableSound), 1);
+    EXPECT_TRUE(mission.Shows("SelectMissionsStartGameButton"));
+}
+
+TEST(GameFlow, AMapLostDuringTheFadeLeadsBackToTheMissions) {
+    FlowGame game(FolderFor(GameMode::Campaign, {{"Campaign/TerranMission1", EasyWin()}}));
+    game.Use(FlowGame::MissionEntry(3));
+    game.Use("SelectMissionsStartGameButton");
+    game.data.files.erase("Campaign/TerranMission1");
+    EXPECT_NO_THROW(game.WaitFor(FlowGame::MissionEntry(3), 5));
+}
+
+TEST(GameFlow, PressesDuringAFadeDoNothing) {
+    FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/First", EasyWin()}}));
+    game.Use("First");
+    const Vec2 start = game.Locate("ButtonStartGame"), options = game.Locate("PressOptions");
+    const int clicks = game.TimesPlayed(Sound::soundClick);
+    for (const Vec2 at : {start, start, options}) game.Click(at);
+    game.WaitForTurn();
+    EXPECT_EQ(game.TimesPlayed(Sound::soundClick), clicks + 1);
+    EXPECT_EQ(game.Board().credits.size(), 8u);
+}
+
+TEST(GameFlow, TheExitAsksFirst) {
+    FlowGame game(FolderFor(static_cast<GameMode>(5), {}));
+    game.Use("PressOptions");
+    EXPECT_FALSE(game.Shows("PressPlayAnotherScenario"));
+    game.Use("PressExitToMainMenu");
+    game.Use("PressNoExit");
+    EXPECT_FALSE(game.Shows("OptionsExitMenuQuestion"));
+    game.Use("PressExitToMainMenu");
+    game.Use("PressYesExit");
+    EXPECT_NO_THROW(game.WaitForScene("MainMenu", 3));
+}
+
+TEST(GameFlow, TheMusicFollowsTheGameAtItsVolume) {
+    MemoryFolder folder = FolderFor(GameMode::Scenario, {{"Maps/First", EasyWin()}});
+    SettingsFile(folder).Save("musicFxVolume", 0.5f);
+    FlowGame game(folder);
+    Sounds& sounds = game.Manager().sounds;
+    const auto heard = [&](Sound sound) {
+        std::vector<float> volumes;
+        for (const AudioSource& source : sounds.Sources(sound)) {
+            if (source.IsPlaying()) volumes.push_back(source.Volume());
+        }
+        return volumes;
+    };
+    game.Use("First");
+    game.Wait(1);
+    EXPECT_THAT(heard(Sound::introMusicRelax), ElementsAre(0.5f));
+
+    game.StartScenario();
+    game.Wait(2);
+    EXPECT_THAT(heard(Sound::introMusicRelax), IsEmpty());
+    EXPECT_THAT(heard(Sound::musics), ElementsAre(0.5f));
+
+    // The track ends, and every other has been faded out before.
+    game.audio.playing.clear();
+    for (AudioSource& track : sounds.Sources(Sound::musics)) track.SetVolume(0);
+    game.Wait(6);
+    EXPECT_THAT(heard(Sound::musics), ElementsAre(0.5f));
+
+    game.Use("PressOptions");
+    game.Use("PressPlayAnotherScenario");
+    game.Wait(10);
+    EXPECT_THAT(heard(Sound::introMusicRelax), ElementsAre(0.5f));
+    EXPECT_THAT(heard(Sound::musics), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include "common/language.h"
+#include "frontend/built_in_maps.h"
+#include "game/flow_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> ListedMaps(FlowGame& game) {
+    std::vector<std::string> names;
+    for (const ui::ShownElement& shown : game.Ui()) {
+        if (shown.name.starts_with("PressLoadFile:")) names.push_back(shown.text);
+    }
+    return names;
+}
+
+TEST(ScenarioSetUp, ListsReadableMapsByPlayerCountAndFiltersThem) {
+    MemoryFolder folder = FolderFor(GameMode::Scenario, {{"Maps/Alpha", TinyMap(4)},
+                                                         {"Maps/b.txt", TinyMap(2)},
+                                                         {"Maps/c.old.txt", TinyMap(2)},
+                                                         {"Maps/d", TinyMap(4)}});
+    folder.files["Maps/Noise"] = "{]";
+    folder.files["Maps/Uncounted"] = R"({"mapWidth": 4})";
+    FlowGame game(folder);
+    EXPECT_THAT(ListedMaps(game), ElementsAre("b", "Alpha", "d"));
+    EXPECT_FALSE(game.data.Exists("Maps/c.old.txt"));
+    EXPECT_TRUE(game.data.Exists("Maps/Noise"));
+
+    game.Choose("SelectMapsByFilter", 3);
+    EXPECT_THAT(ListedMaps(game), ElementsAre("Alpha", "d"));
+    game.Choose("SelectMapsByFilter", 0);
+    EXPECT_THAT(ListedMaps(game), ElementsAre("b", "Alpha", "d"));
+
+    game.Use("b");
+    game.Use("SelectScenariosButtonShowHide");
+    EXPECT_THAT(ListedMaps(game), IsEmpty());
+    game.Use("SelectScenariosButtonShowHide");
+    EXPECT_TRUE(game.Shows("ButtonStartGame"));
+}
+
+TEST(ScenarioSetUp, APickDuringALoadWaitsItsTurn) {
+    FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/Two", TinyMap(2)}, {"Maps/Three", TinyMap(3)}}));
+    game.Manager().scenarios.PressLoadSavedFile(0);
+    game.Manager().scenarios.PressLoadSavedFile(1);
+    game.Wait(0.25);
+    EXPECT_EQ(game.Manager().generator.startPositions.GetNumberOfPlayerPos(), 3);
+    EXPECT_TRUE(game.Player(2).WillPlay);
+}
+
+TEST(ScenarioSetUp, TheRowsAndRulesReachTheGame) {
+    FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/Three", TinyMap(3)}}));
+    game.Use("Three");
+    EXPECT_EQ(game.Player(2).currentCredits, 1000);
+    EXPECT_FALSE(game.Shows("PressColor:3"));
+
+    game.Choose("PressOnChanceStartPos:0", 2);
+    game.Choose("PressOnChanceCPUDifficulty:1", 2);
+    game.Choose("PressOnChanceTeam:2", 4);
+    game.Use("PressFactionCoalition:0");
+    for (int i = 0; i < 6; ++i) game.Press("PressColor:2");
+    game.Choose("ButtonStartingCredits", 3);
+    game.Use("ButtonFogOfWar");
+    game.Use("ButtonUnlimitedAmmo");
+    game.StartScenario();
+
+    const auto column = [&](auto field) { return std::array{game.Player(0).*field, game.Player(1).*field, game.Player(2).*field}; };
+    EXPECT_THAT(column(&PlayerInfo::playerName), ElementsAre("Player 1", "CPU1", "CPU2"));
+    EXPECT_THAT(column(&PlayerInfo::startingPos), ElementsAre(3, 2, 1));
+    EXPECT_THAT(column(&PlayerInfo::currentColor), ElementsAre(0, 1, 0));
+    EXPECT_THAT(column(&PlayerInfo::team), ElementsAre(0, 0, 4));
+    EXPECT_THAT(column(&PlayerInfo::currentCredits), testing::Each(5000));
+    EXPECT_EQ(game.Player(0).faction, Faction::Bug);
+    EXPECT_EQ(game.Player(1).cpuDifficlty, Difficulty::Hard);
+    const MatchSettings& rules = game.Manager().settings;
+    EXPECT_THAT((std::array{rules.hasFogOfwar, rules.hasCommanderUnit, rules.unlimitedFuel, rules.unlimitedAmmunition}),
+                ElementsAre(false, true, true, false));
+}
+
+TEST(CampaignSetUp, SeatsTheSidesOfEachMission) {
+    constexpr Faction Terran = Faction::Terran, Bug = Faction::Bug;
+    const struct {
+        int id;
+        MissionSide human, cpu;
+    } cases[] = {
+        {0, {Terran, 1}, {Terran, 0}}, {3, {Terran, 1}, {Terran, 0}}, {4, {Terran, 1}, {Bug, 3}},
+        {20, {Bug, 3}, {Terran, 1}},   {26, {Bug, 3, 1}, {Bug, 4}},
+    };
+    FlowGame game(FolderFor(GameMode::Campaign, {}));
+    game.Use(FlowGame::MissionEntry(0));
+    game.Choose("SelectMissionsDifficultySelect", 2);
+    for (const auto& [id, human, cpu] : cases) {
+        game.Manager().settings.indexOfMissionSelected = id;
+        game.Manager().campaign.RefreshAfterSelectionMapOnCampaign(3);
+        for (int row = 0; row < 3; ++row) {
+            const PlayerInfo& player = game.Player(row);
+            const MissionSide& side = row == 0 ? human : cpu;
+            EXPECT_EQ(std::tie(player.faction, player.currentColor, player.team), std::tie(side.faction, side.color, side.team))
+                << "mission " << id << ", row " << row;
+            EXPECT_EQ(player.cpuDifficlty, row == 0 ? Difficulty::Easy : Difficulty::Hard);
+        }
+    }
+}
+
+// Runs the check at every size and in every language.
+template <class Check>
+void Everywhere(FlowGame& game, Check check) {
+    for (const Vec2 size : {Vec2{1280, 720}, {1920, 1080}, {2400, 1080}, {2048, 1536}}) {
+        game.platform.display.size = size;
+        for (int language = kLanguageCount - 1; language >= 0; --language) {
+            SCOPED_TRACE(testing::Message() << size.x << " pixels wide, language " << language);
+            CheckLanguage(game.CurrentScene(), language);
+            game.RunFrames(1);
+            check();
+        }
+    }
+}
+
+void ExpectSoundLayout(FlowGame& game) {
+    EXPECT_THAT(ui::LayoutFaults(game.Canvas()), IsEmpty());
+    EXPECT_FALSE(game.Shows("Localized text not found"));
+}
+
+TEST(SetUpLayout, TheScenarioPanelsHold) {
+    FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/Eight", TinyMap(8)}, {"Maps/Won", EasyWin()}}));
+    LoadScenarioMaps(game.platform);
+    game.Manager().scenarios.PressPlayScenarios();
+    const auto check = [&] { Everywhere(game, [&] { ExpectSoundLayout(game); }); };
+    check();
+    game.Use("Eight");
+    check();
+    game.Use("Won");
+    game.StartScenario();
+    game.AttackEast();
+    game.Use("PressOptions");
+    game.Use("PressExitToMainMenu");
+    game.WaitForOutcome();
+    game.Wait(0.25);
+    check();
+}
+
+TEST(SetUpLayout, EveryBriefingAndEndingHolds) {
+    for (const MissionSeries* series : {&kAllianceMissions, &kCoalitionMissions}) {
+        MemoryFolder folder = FolderFor(GameMode::Campaign, {});
+        SettingsFile(folder).Save("factionSelection", series == &kCoalitionMissions ? 1 : 0);
+        SettingsFile(folder).Save("missionsCompleted", std::to_string(series->LastId()));
+        FlowGame game(folder);
+        LoadMissionMaps(game.platform);
+        GameManager& manager = game.Manager();
+        manager.progress.willSetVictorypanelEnd = true;
+        manager.campaign.RefreshPlayMissionsPanel();
+        Everywhere(game, [&] {
+            for (int id = 0; id <= series->LastId(); ++id) {
+                if (!kTutorials.Holds(id) && !series->Holds(id)) continue;
+                EXPECT_TRUE(game.data.Exists("Campaign/" + MissionOf(id).mapName));
+                manager.campaign.PressLoadGameFromCampaignSelection(MissionOf(id).mapName, id);
+                ExpectSoundLayout(game);
+            }
+        });
+    }
+}
+
+}  // namespace
