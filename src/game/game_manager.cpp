@@ -72,7 +72,8 @@ void GameManager::OnCpuTurn(int playerNumber) { hud.cpuTurnLine.Show(playerNumbe
 
 void GameManager::SetInfoPlayerTurnPanel() {
     hud.cpuTurnLine.Hide();
-    hud.turnBanner.SetInfoPlayerTurnPanel();
+    // A game that was decided on the way gets no further turn.
+    if (outcome == Outcome::None) hud.turnBanner.SetInfoPlayerTurnPanel();
 }
 
 void GameManager::SetDefeat() { flow.SetDefeat(); }

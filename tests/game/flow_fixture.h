@@ -58,10 +58,13 @@ struct FlowGame : TestGame {
     GameManager& Manager() { return *CurrentScene().FindWithTag("manager")->Get<GameManager>(); }
     PlayerInfo& Player(int row) { return *Manager().scenarios.players.Records()[row]; }
     BoardState Board() { return State().board.value(); }
-    bool CanPress(std::string_view name) { return dynamic_cast<ui::Control&>(*ui::FindShown(Canvas(), name)).IsInteractable(); }
+    bool CanPress(std::string_view name) {
+        return dynamic_cast<ui::Control&>(*ui::FindShown(Canvas(), name)).IsInteractable();
+    }
     int TimesPlayed(Sound sound) {
         const std::vector<std::string> clips = ReadSoundBank(TestContent().assets).at(std::string(NameOf(sound)));
-        return static_cast<int>(std::ranges::count_if(audio.played, [&](auto& played) { return Holds(clips, played.path); }));
+        return static_cast<int>(
+            std::ranges::count_if(audio.played, [&](auto& played) { return Holds(clips, played.path); }));
     }
 
     void Use(std::string_view name) {

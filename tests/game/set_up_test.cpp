@@ -64,7 +64,9 @@ TEST(ScenarioSetUp, TheRowsAndRulesReachTheGame) {
     game.Use("ButtonUnlimitedAmmo");
     game.StartScenario();
 
-    const auto column = [&](auto field) { return std::array{game.Player(0).*field, game.Player(1).*field, game.Player(2).*field}; };
+    const auto column = [&](auto field) {
+        return std::array{game.Player(0).*field, game.Player(1).*field, game.Player(2).*field};
+    };
     EXPECT_THAT(column(&PlayerInfo::playerName), ElementsAre("Player 1", "CPU1", "CPU2"));
     EXPECT_THAT(column(&PlayerInfo::startingPos), ElementsAre(3, 2, 1));
     EXPECT_THAT(column(&PlayerInfo::currentColor), ElementsAre(0, 1, 0));
@@ -95,7 +97,8 @@ TEST(CampaignSetUp, SeatsTheSidesOfEachMission) {
         for (int row = 0; row < 3; ++row) {
             const PlayerInfo& player = game.Player(row);
             const MissionSide& side = row == 0 ? human : cpu;
-            EXPECT_EQ(std::tie(player.faction, player.currentColor, player.team), std::tie(side.faction, side.color, side.team))
+            EXPECT_EQ(std::tie(player.faction, player.currentColor, player.team),
+                      std::tie(side.faction, side.color, side.team))
                 << "mission " << id << ", row " << row;
             EXPECT_EQ(player.cpuDifficlty, row == 0 ? Difficulty::Easy : Difficulty::Hard);
         }

@@ -30,7 +30,7 @@ std::optional<BoardState> ReadBoardState(Scene& scene) {
         .turn = generator.turnCounter,
         .player = generator.currentHumanPlayerIndexTurn,
         .canAct = manager->settings.hasStartedTheGame && generator.turns.canDoAnyPlayerAction &&
-                  manager->hud.IsEndTurnShown(),
+                  manager->hud.IsEndTurnShown() && !manager->BlackFader.IsShown() && manager->outcome == Outcome::None,
         .moveCells = CellsOf(generator.ranges.pointsOfPossibleMove),
         .targetCells = CellsOf(generator.ranges.pointsOfPossibleTargets),
     };

@@ -1,18 +1,12 @@
 #include "game/hud/objectives.h"
 
 #include "common/theme.h"
+#include "game/campaign/missions.h"
 #include "game/game_manager.h"
 
 namespace {
 
 using namespace theme;
-
-std::string ObjectivesKey(int mission) {
-    if (mission >= 0 && mission <= 2) return "tut" + std::to_string(mission + 1) + "_objectives";
-    if (mission >= 3 && mission <= 11) return "alliance_m" + std::to_string(mission - 2) + "_Objectives";
-    if (mission >= 20 && mission <= 28) return "coalition_m" + std::to_string(mission - 19) + "_Objectives";
-    return {};
-}
 
 ui::Element& MakeBox(ui::Element& parent) {
     ui::Element& box = Panel(parent, "ObjectivesBox", {.width = 520, .padding = {kPad, kGap}, .gap = 4});
@@ -36,7 +30,7 @@ void Objectives::PressObjectives() {
 void Objectives::RefreshObjectives() {
     drawer_.button.SetActive(true);
     drawer_.SetOpen(true);
-    if (std::string key = ObjectivesKey(manager.settings.indexOfMissionSelected); !key.empty())
+    if (std::string key = MissionOf(manager.settings.indexOfMissionSelected).objectivesKey; !key.empty())
         Translate(text_, std::move(key));
 }
 
