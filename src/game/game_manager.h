@@ -48,6 +48,9 @@ public:
     int GetUnitScale() const { return options.unitScale; }
     float GetUIScale() const { return options.uiScale; }
     bool GetIsEditingName() const { return isNameEditing; }
+    bool Has_UI_PanelOpen() const {
+        return hud.recruitPanel.IsOpen() || boardOptions.panel.IsShown() || scenarios.IsShown();
+    }
 
     SettingsFile settingsFile;
     Options options;

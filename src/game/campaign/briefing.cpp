@@ -2,6 +2,7 @@
 
 #include "game/campaign/missions.h"
 #include "game/game_manager.h"
+#include "game/setup/difficulty_words.h"
 
 using namespace theme;
 
@@ -24,7 +25,7 @@ Briefing::Briefing(GameManager& manager, ui::Element& parent)
     ui::Element& foot = ui::Row(body, {.margin = {0, kTight, 0, 0}, .gap = kGap});
     Caption(foot, "setupDifficulty", kBody.Colored(kMuted).OneLine());
     SelectMissionsDifficultySelect =
-        &LocalizedDropdown(foot, "SelectMissionsDifficultySelect", {"easy", "normal", "hard"},
+        &LocalizedDropdown(foot, "SelectMissionsDifficultySelect", DifficultyKeys(),
                            [&manager](int) { manager.campaign.OnChangeDifficultyCampaignSettings(); },
                            {.width = 240, .height = kButtonHeight});
     ui::Spacer(foot);

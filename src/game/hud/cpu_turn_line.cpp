@@ -5,14 +5,9 @@
 #include "common/theme.h"
 #include "common/widgets/alpha_fader.h"
 #include "game/game_manager.h"
-
-namespace {
+#include "game/setup/difficulty_words.h"
 
 using namespace theme;
-
-constexpr std::array kDifficultyKeys{"easy", "normal", "hard"};
-
-}  // namespace
 
 CpuTurnLine::CpuTurnLine(GameManager& manager)
     : HudPart(manager),
@@ -36,7 +31,6 @@ void CpuTurnLine::Hide() { plate_.SetActive(false); }
 void CpuTurnLine::Redraw() {
     const PlayerInfo* player = generator.players.Find(playerNumber_);
     if (!player) return;
-    CurrentPlayerTurnText.SetText("(" + Localized(kDifficultyKeys[static_cast<size_t>(player->cpuDifficlty)]) + ") " +
-                                  Localized("playerPlaying") + " " + std::to_string(playerNumber_) + " " +
-                                  Localized("turn"));
+    CurrentPlayerTurnText.SetText("(" + GetDifficultyString(player->cpuDifficlty) + ") " + Localized("playerPlaying") +
+                                  " " + std::to_string(playerNumber_) + " " + Localized("turn"));
 }

@@ -3,6 +3,7 @@
 #include "common/localization.h"
 #include "common/player_colors.h"
 #include "game/game_manager.h"
+#include "game/setup/difficulty_words.h"
 
 using namespace theme;
 
@@ -55,7 +56,7 @@ void PlayerRows::BuildRow(ui::Element& grid, int playerNumber) {
     row.name = &Field(line, named("PressChangeName"), "", calling(&PlayerRows::PressChangeName), {.grow = 1});
     row.name->onEndEdit = calling(&PlayerRows::EndEditName);
     row.name->characterLimit = 16;
-    row.difficulty = &LocalizedDropdown(line, named("PressOnChanceCPUDifficulty"), {"easy", "normal", "hard"},
+    row.difficulty = &LocalizedDropdown(line, named("PressOnChanceCPUDifficulty"), DifficultyKeys(),
                                         calling(&PlayerRows::PressOnChanceCPUDifficulty), {.grow = 1});
     row.alliance = &IconButton(line, named("PressFactionAlliance"), "icons/emblem_terran",
                                calling(&PlayerRows::PressFactionAlliance), kSquare);
