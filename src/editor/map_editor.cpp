@@ -15,6 +15,10 @@ using namespace theme;
 
 constexpr int kSmallestSide = 6, kUsualSide = 10;
 
+// Wider than in a game, and with the board in the room that the palette leaves.
+constexpr float kStartingZoom = 560;
+constexpr Vec2 kStartingView{-300, 60};
+
 ui::Element& MakeWelcome(ui::Element& parent) {
     ui::Element& welcome =
         ui::Column(parent, {.anchor = ui::Anchor::Centre, .width = 640, .gap = kGap, .align = ui::Align::Centre});
@@ -40,6 +44,7 @@ MapEditor::MapEditor(SceneObject& object, GameManager& manager)
     object.tag = "mapeditor";
     object.scene.platform.display.runInBackground = true;
     manager.boardInput.onEditorClick = [this](HexPoint point) { AfterClickWhileOnMapEditor(point); };
+    object.scene.camera.orthographicSize = manager.camera.targetZoom = kStartingZoom;
     BuildToolbar();
 }
 
@@ -72,7 +77,7 @@ void MapEditor::OnNewBoard() {
     properties_.ClearSelection();
     welcome_.SetActive(false);
     palette_.MoreButtonsPanel.SetActive(true);
-    manager_.camera.target.SetPosition({});
+    manager_.camera.JumpTo(kStartingView);
     object.StopAllRoutines();
     object.StartRoutine(PresentBoard());
 }

@@ -24,6 +24,7 @@ void MapFileDialog::ListAndShow() {
         const int index = static_cast<int>(entries_.size());
         Button& entry = ListRow(list_.content, entryName_ + ":" + std::to_string(index), {"", "icons/map"},
                                 [this, index] { onPick_(index); });
+        entry.clipsChildren = true;  // a name may be longer than the row
         entries_.push_back(&entry);
     }
     for (size_t i = 0; i < entries_.size(); ++i) {

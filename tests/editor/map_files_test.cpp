@@ -12,9 +12,8 @@ std::vector<std::string> Maps(const TestEditor& editor) { return editor.data.Lis
 void ExpectRefusal(TestEditor& editor, const std::string& panel, const std::string& reason) {
     ASSERT_TRUE(editor.Shows(panel));
     EXPECT_THAT(editor.TextOf(panel + ".refusal"), HasSubstr(reason));
-    EXPECT_TRUE(std::ranges::any_of(editor.audio.played, [](const RecordingAudio::Played& sound) {
-        return sound.path.find("notAvailableSound") != std::string::npos;
-    }));
+    EXPECT_TRUE(std::ranges::any_of(
+        editor.audio.played, [](const RecordingAudio::Played& sound) { return sound.path == "sounds/refusal.ogg"; }));
     for (RecordingAudio::Played& sound : editor.audio.played) sound.path.clear();  // the next refusal must play its own
 }
 

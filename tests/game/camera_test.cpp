@@ -6,7 +6,11 @@ namespace {
 constexpr Vec2 kOnBoard{1100, 500};
 
 struct CameraTest : testing::Test {
-    CameraTest() { game.Generate("10"); }
+    CameraTest() {
+        game.Generate("10");
+        view.orthographicSize = camera.targetZoom = 400;
+        camera.JumpTo({});
+    }
 
     TestEditor game;
     Camera& view = game.CurrentScene().camera;

@@ -49,6 +49,8 @@ constexpr float kCellClearance = 6;
 
 constexpr float kCanvasUnitsPerPlateUnit = 1.9f;
 constexpr float kHoverScale = 1.08f;
+constexpr Sorting kUnderTheUnits{kFeaturesLayer, 10000};
+constexpr int kFarthestShift = 12;  // in plates
 
 const EntryLook& LookOf(MenuEntry entry) { return kEntryLooks[static_cast<size_t>(entry)]; }
 
@@ -91,7 +93,7 @@ ActionMenuView::ActionMenuView(SceneObject& object, GameManager& manager)
       hexTileSelectionForAction(object.AddChild("hexTileSelectionForAction", false)),
       Unit_Action_Options(object.AddChild("Unit_Action_Options", false)),
       manager_(manager) {
-    hexTileSelectionForAction.Add<SpriteRenderer>(SpriteOf(object, "badges/action_cell"), Sorting{kMenuLayer, -4});
+    hexTileSelectionForAction.Add<SpriteRenderer>(SpriteOf(object, "badges/action_cell"), kUnderTheUnits);
     SetUpdating(!manager.settings.IsEditor());  // the editor uses the highlight for its own selection
 }
 
@@ -135,7 +137,7 @@ std::vector<Vec2> ActionMenuView::ArrangeEntries() {
     return offsets;
 }
 
-// To the right of the cell or else to its left, and further up or down where the HUD is in the way.
+// To the right of the cell or else to its left, and as little further away as the HUD allows.
 Vec2 ActionMenuView::FindRoom(Vec2 cell, const std::vector<Vec2>& offsets, float zoom) const {
     if (offsets.empty()) return cell;
     const Camera& camera = object.scene.camera;
@@ -157,10 +159,13 @@ Vec2 ActionMenuView::FindRoom(Vec2 cell, const std::vector<Vec2>& offsets, float
         });
     };
 
-    for (const float rows : {0.f, 1.f, -1.f, 2.f, -2.f, 3.f, -3.f, 4.f, -4.f}) {
-        for (const float side : {1.f, -1.f}) {
-            const Vec2 at = onScreen(cell + Vec2{side * aside, rows * kHoneycomb.cellSize.y * zoom});
-            if (isFree(at)) return at;
+    for (int shift = 0; shift <= kFarthestShift; ++shift) {
+        for (int out = 0; out <= shift; ++out) {
+            const Vec2 plates{static_cast<float>(out), static_cast<float>(shift - out)};
+            const Vec2 away = Vec2{aside, 0} + plates * kHoneycomb.cellSize * zoom;
+            for (const Vec2 mirror : {Vec2{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+                if (const Vec2 at = onScreen(cell + away * mirror); isFree(at)) return at;
+            }
         }
     }
     return onScreen(cell + Vec2{aside, 0});
