@@ -79,7 +79,7 @@ TEST(GameFlow, ARestartDuringTheCpuTurnAfterADefeatBeginsAfresh) {
     EXPECT_EQ(game.Board().outcome, "defeat");
     EXPECT_EQ(SettingsFile(game.data).Load<int>("totalBugHeavyArmourKills"), 1);
 
-    game.WaitFor("PressRestartMission");
+    game.Wait(0.25);  // for the panel to open
     ASSERT_FALSE(game.Manager().generator.turns.canDoAnyPlayerAction) << "the CPU player is done already";
     game.Press("PressRestartMission");
     game.WaitForTurn();
