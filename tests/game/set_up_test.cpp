@@ -48,6 +48,26 @@ TEST(ScenarioSetUp, APickDuringALoadWaitsItsTurn) {
     EXPECT_TRUE(game.Player(2).WillPlay);
 }
 
+TEST(ScenarioSetUp, ShowsTheLargestMapWholeAndStartsCloseOnThePlayer) {
+    FlowGame game(FolderFor(GameMode::Scenario, {}));
+    LoadScenarioMaps(game.platform);
+    game.Manager().scenarios.PressPlayScenarios();
+    game.Use("Immersive Battle");
+    game.Wait(2);
+    const Camera& camera = game.CurrentScene().camera;
+    const MapGenerator& generator = game.Manager().generator;
+    for (const PlayerStartPos* start : generator.listOfPlayerStartPos) {
+        EXPECT_TRUE(camera.View().Contains(start->object.Position()));
+        EXPECT_FALSE(game.Canvas().events.Raycast(camera.WorldToScreen(start->object.Position())));
+    }
+
+    game.StartScenario();
+    const Vec2 home = generator.listOfPlayerStartPos[0]->object.Position();
+    EXPECT_EQ(camera.orthographicSize, 235);
+    EXPECT_NEAR(camera.position.x, home.x, 1);
+    EXPECT_NEAR(camera.position.y, home.y + 35, 1);
+}
+
 TEST(ScenarioSetUp, TheRowsAndRulesReachTheGame) {
     FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/Three", TinyMap(3)}}));
     game.Use("Three");

@@ -40,13 +40,23 @@ void CameraRTS::JumpTo(Vec2 position) {
     follow_.Halt();
 }
 
+void CameraRTS::Survey(Vec2 position, float zoom) {
+    surveyZoom_ = targetZoom = zoom;
+    target.SetPosition(position);
+}
+
+void CameraRTS::SnapZoom(float zoom) {
+    surveyZoom_.reset();
+    object.scene.camera.orthographicSize = targetZoom = zoom;
+}
+
 // Over the interface the wheel is for its lists.
 void CameraRTS::HandleZoom() {
     HandleZoom(manager_.canvas.events.IsPointerOverInterface() ? 0 : object.scene.platform.input.Wheel());
 }
 
 void CameraRTS::HandleZoom(float deltaPinch) {
-    targetZoom = std::clamp(targetZoom - zoomFactor * deltaPinch, minZoom, maxZoom);
+    targetZoom = std::clamp(targetZoom - zoomFactor * deltaPinch, minZoom, std::max(maxZoom, surveyZoom_.value_or(0)));
     float& size = object.scene.camera.orthographicSize;
     size = Lerp(size, targetZoom, std::clamp(object.scene.DeltaTime() * zoomLerpSpeed, 0.f, 1.f));
 }
@@ -83,7 +93,7 @@ void CameraRTS::FollowSwipe() {
 }
 
 Vec2 CameraRTS::WithinBounds(Vec2 position) const {
-    const float slack = cameraOrthoValue - object.scene.camera.orthographicSize;
+    const float slack = surveyZoom_ ? 0 : cameraOrthoValue - object.scene.camera.orthographicSize;
     const auto clamp = [&](float value, float reachPerWidth) {
         const float reach = std::max(0.f, slack + reachPerWidth * static_cast<float>(manager_.generator.mapWidth));
         return std::clamp(value, -reach, reach);

@@ -142,7 +142,7 @@ FrameRoutine GameFlow::BeginGame() {
     generator.playersInfo = manager_.scenarios.players.Records();
     generator.BeginMatch(manager_.scenarios.players.TypedNames());
     manager_.hud.ShowForGame();
-    manager_.camera.targetZoom = kOpeningZoom;
+    manager_.camera.SnapZoom(kOpeningZoom);  // first: the bounds of a wide view would hold the camera back
     if (const PlayerStartPos* start = generator.startPositions.GetPlayerStartPosOfMainPlayer()) {
         manager_.camera.JumpTo(start->object.Position() + kAboveStart);
     }

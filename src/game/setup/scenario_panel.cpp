@@ -100,18 +100,23 @@ void ScenarioPanel::RefreshAfterSelectingScenario() {
     SelectScenariosButtonShowHide.SetActive(true);
 }
 
-// Puts the middle of the board in the middle of the open room, with as much of it in view as the zoom allows.
+// Fits the whole board into the room that the panels leave.
 void ScenarioPanel::FrameMap() {
-    const Vec2 screen = manager_.object.scene.camera.ScreenSize();
-    const Rect room = isDisplayingOnlyMap ? Rect{{}, screen} : view_.ScreenRect();
-    const float cellsAcross = 2.f * static_cast<float>(manager_.generator.mapWidth);
-    const Vec2 board{kCellSize.x * cellsAcross, kCellSize.y * cellsAcross * 0.75f};
-    const float unitsPerPixel =
-        std::max(board.x / std::max(1.f, room.Size().x), board.y / std::max(1.f, room.Size().y));
+    const MapGenerator& generator = manager_.generator;
+    Rect board;
+    for (const WalkableCell* cell : generator.cells) {
+        if (!cell->IsPartOfMap) continue;
+        const Vec2 low = cell->Position() + kTopFace - kCellSize, high = cell->Position() + kTopFace + kCellSize;
+        board = {{std::min(board.min.x, low.x), std::min(board.min.y, low.y)},
+                 {std::max(board.max.x, high.x), std::max(board.max.y, high.y)}};
+    }
 
-    CameraRTS& camera = manager_.camera;
-    camera.targetZoom = std::clamp(unitsPerPixel * screen.y / 2, CameraRTS::minZoom, CameraRTS::maxZoom);
-    camera.target.SetPosition((screen / 2 - room.Centre()) * (2 * camera.targetZoom / screen.y));
+    const Vec2 screen = manager_.object.scene.camera.ScreenSize();
+    const Rect room = IsShown() ? view_.ScreenRect() : Rect{{}, screen};
+    const float unitsPerPixel =
+        std::max(board.Size().x / std::max(1.f, room.Size().x), board.Size().y / std::max(1.f, room.Size().y));
+    manager_.camera.Survey(board.Centre() + (screen / 2 - room.Centre()) * unitsPerPixel,
+                           std::max(CameraRTS::minZoom, unitsPerPixel * screen.y / 2));
 }
 
 void ScenarioPanel::PressShowHideScenariosPanel() {
