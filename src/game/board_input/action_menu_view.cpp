@@ -137,13 +137,15 @@ std::vector<Vec2> ActionMenuView::ArrangeEntries() {
     return offsets;
 }
 
-// To the right of the cell or else to its left, and as little further away as the HUD allows.
+// Beside the cell, rather on the side away from the selected unit, and as near as the HUD allows.
 Vec2 ActionMenuView::FindRoom(Vec2 cell, const std::vector<Vec2>& offsets, float zoom) const {
     if (offsets.empty()) return cell;
     const Camera& camera = object.scene.camera;
     const Rect view = camera.View();
     const Vec2 half = (kHalfPlate + Vec2{-offsets.front().x, offsets.front().y}) * zoom;
     const float aside = kCellSize.x / 2 + half.x + kCellClearance * zoom;
+    const UnitCharacter* selected = manager_.generator.selection.selectedUnit;
+    const float side = selected && selected->Cell().Position().x > cell.x ? -1 : 1;
 
     const auto onScreen = [&](Vec2 at) {
         return Vec2{Confine(at.x, view.min.x + half.x, view.max.x - half.x),
@@ -163,10 +165,10 @@ Vec2 ActionMenuView::FindRoom(Vec2 cell, const std::vector<Vec2>& offsets, float
         for (int out = 0; out <= shift; ++out) {
             const Vec2 plates{static_cast<float>(out), static_cast<float>(shift - out)};
             const Vec2 away = Vec2{aside, 0} + plates * kHoneycomb.cellSize * zoom;
-            for (const Vec2 mirror : {Vec2{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+            for (const Vec2 mirror : {Vec2{side, 1}, {-side, 1}, {side, -1}, {-side, -1}}) {
                 if (const Vec2 at = onScreen(cell + away * mirror); isFree(at)) return at;
             }
         }
     }
-    return onScreen(cell + Vec2{aside, 0});
+    return onScreen(cell + Vec2{side * aside, 0});
 }
