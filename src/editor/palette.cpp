@@ -24,6 +24,18 @@ ui::Element& AddTitle(ui::Element& page, std::string_view key) {
 
 ui::Element& AddGrid(ui::Element& page, int columns) { return ui::Grid(page, {.columns = columns, .gap = kButtonGap}); }
 
+// Buttons, grounds and features lie in three atlases. As children of each button they would cost three draw calls a
+// button; as layers over the whole grid they cost three in all.
+void LayPicturesOver(ui::Element& grid, std::span<const ToolFace> tools, std::string_view ToolFace::*piece) {
+    constexpr float kInset = 4;
+    SpriteLibrary& sprites = grid.object.scene.platform.content.sprites;
+    ui::Element& layer = ui::Grid(grid, {.anchor = Anchor::Fill, .columns = kToolColumns, .gap = kButtonGap});
+    for (const ToolFace& face : tools) {
+        auto& picture = layer.AddChild<CellPicture>({}, {.margin = kInset, .height = kToolHeight - 2 * kInset});
+        if (!(face.*piece).empty()) picture.pieces = {{sprites.Get(face.*piece)}};
+    }
+}
+
 }  // namespace
 
 Palette::Palette(ui::Element& parent, std::function<void(Pick)> onPick)
@@ -71,6 +83,9 @@ void Palette::FillTerrainPage() {
         lastTitle = &AddTitle(*EditMapButtonsPanel, group.titleKey);
         ui::Element& grid = AddGrid(*EditMapButtonsPanel, kToolColumns);
         for (const ToolFace& face : group.tools) AddTool(grid, face);
+        if (group.tools.front().beneath.empty()) continue;
+        LayPicturesOver(grid, group.tools, &ToolFace::beneath);
+        LayPicturesOver(grid, group.tools, &ToolFace::sprite);
     }
     PlayerCount = &Label(*lastTitle, "PlayerCount", kNote.Colored(kInk).OneLine());
 }
@@ -90,15 +105,10 @@ void Palette::FillUnitsPage() {
 void Palette::AddTool(ui::Element& grid, const ToolFace& face) {
     Button& button = AddEntry(grid, "PressSelectedTypeOfTileToDraw:" + std::to_string(static_cast<int>(face.tool)),
                               face.tool, {face.nameKey, face.hintKey}, kToolHeight);
-    if (face.beneath.empty()) {
-        button.icon.SetSprite(face.sprite);
-        button.icon.EditLayout() = {.anchor = Anchor::Fill, .margin = kGap};
-        button.icon.SetActive(true);
-        return;
-    }
-    SpriteLibrary& sprites = grid.object.scene.platform.content.sprites;
-    auto& picture = button.AddChild<CellPicture>({}, {.anchor = Anchor::Fill, .margin = 4});
-    picture.pieces = {{sprites.Get(face.beneath)}, {face.sprite.empty() ? nullptr : sprites.Get(face.sprite)}};
+    if (!face.beneath.empty()) return;
+    button.icon.SetSprite(face.sprite);
+    button.icon.EditLayout() = {.anchor = Anchor::Fill, .margin = kGap};
+    button.icon.SetActive(true);
 }
 
 void Palette::AddUnit(ui::Element& grid, const UnitType& type) {

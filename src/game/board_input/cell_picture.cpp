@@ -15,6 +15,6 @@ void CellPicture::Draw(DrawList& list, float alpha) {
     for (const auto& [sprite, offset] : pieces) {
         if (!sprite) continue;
         const Affine place = Affine::From(rect.Centre() + (offset - kFrame.Centre()) * zoom, 0, {zoom, zoom});
-        list.AddSprite(ui::kOnCanvas, *sprite, object.World() * place, {kWhite.Faded(alpha), team});
+        list.AddSprite(ui::kOnCanvas, *sprite, object.World() * place, {kWhite.Faded(alpha)});
     }
 }

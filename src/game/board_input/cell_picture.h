@@ -22,7 +22,6 @@ public:
         : Element(object, slot), pieces(std::move(pieces)) {}
 
     Pieces pieces;  // back to front
-    Color team{0.8f, 0.8f, 0.8f};
 
 private:
     void Draw(DrawList& list, float alpha) override;
