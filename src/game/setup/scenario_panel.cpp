@@ -3,7 +3,7 @@
 #include "board/map_generator.h"
 #include "game/camera/camera_rts.h"
 #include "game/game_manager.h"
-#include "platform/platform.h"
+#include "game/setup/start_pins.h"
 
 using namespace theme;
 using ui::Anchor;
@@ -28,6 +28,7 @@ ui::Element& BuildListPanel(GameManager& manager, ui::Element& parent) {
 
 ScenarioPanel::ScenarioPanel(GameManager& manager)
     : manager_(manager),
+      startPins_(manager.panelLayer.AddChild<StartPins>("StartPins", {.anchor = Anchor::Fill}, manager)),
       backdrop_(theme::Backdrop(manager.panelLayer, "pictures/campaign", {.anchor = Anchor::Fill})),
       SelectScenariosPanel(ui::Column(
           manager.panelLayer,
@@ -48,7 +49,7 @@ ScenarioPanel::ScenarioPanel(GameManager& manager)
     PrimaryButton(gameOptions.row, "ButtonStartGame", {"setupStartGame", "icons/play"},
                   [&manager] { manager.flow.PressStartGame(); }, {.width = 230, .height = 112});
     backdrop_.takesPointer = true;
-    for (ui::Element* part : {&backdrop_, &SelectScenariosPanel, &lineUp_}) part->SetActive(false);
+    for (ui::Element* part : {&startPins_, &backdrop_, &SelectScenariosPanel, &lineUp_}) part->SetActive(false);
     SelectScenariosButtonShowHide.SetActive(false);
 }
 
@@ -85,6 +86,7 @@ FrameRoutine ScenarioPanel::LoadSavedFileOfMap(int indexToLoad) {
         co_return;
     }
     backdrop_.SetActive(false);
+    startPins_.SetActive(true);
     notice_.Parent()->SetActive(false);
     while (!manager_.generator.canChangeMap) co_await NextFrame();
     FrameMap();
@@ -129,6 +131,7 @@ void ScenarioPanel::PressShowHideScenariosPanel() {
 
 void ScenarioPanel::CloseForGame() {
     manager_.object.StopRoutine("LoadSavedFileOfMap");
+    startPins_.SetActive(false);
     ClosePanelWithAnimationScale(SelectScenariosPanel);
     SelectScenariosButtonShowHide.SetActive(false);
 }

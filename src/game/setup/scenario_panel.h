@@ -29,6 +29,7 @@ private:
     void FrameMap();
 
     GameManager& manager_;
+    ui::Element& startPins_;
     ui::Element& backdrop_;  // stands in for the board while there is none
     ui::Element& SelectScenariosPanel;
     ui::Element& view_;  // empty: the board shows through
