@@ -101,10 +101,10 @@ void Sight::SetLineOfSightForThisLocation(Location& location) {
             isBlind ? PointList{} : SightSet(location.myPoint, location.IsHQ() ? kHQSight : 0, false), nullptr);
 }
 
+// The mark follows the figure: otherwise a unit would walk into view without a sound, and fly out of it past the radar.
 void Sight::SetLineOfSightForThisCharacterNPC(UnitCharacter& unit) {
-    if (!seeAllUnits && generator.settings.hasFogOfwar && !IsSeen(unit.myPoint)) return unit.HideCharacter();
-    unit.ShowCharacter();
-    unit.willSetOutOfSight = false;  // or it would walk into view without a sound, and take hits without a scratch
+    unit.willSetOutOfSight = !seeAllUnits && generator.settings.hasFogOfwar && !IsSeen(unit.myPoint);
+    unit.willSetOutOfSight ? unit.HideCharacter() : unit.ShowCharacter();
 }
 
 void Sight::UpdateAfterMove(UnitCharacter& unit) {

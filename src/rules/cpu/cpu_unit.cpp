@@ -69,7 +69,8 @@ void UnitCharacter::ExecuteTask() {
     }
     if (currentTask != Task::Raid) return;
     IsAirTransport() ? FerryInfantry() : RaidOverLand();
-    if (IsNavalUnit() && (IsCruiser() || IsBugBoat()) && !isBeingTransported) RaidBySea();
+    if (isBeingTransported) return LeaveTransportNearTarget();  // it has just boarded
+    if (IsCruiser() || IsBugBoat()) RaidBySea();
 }
 
 // Takes the whole turn.
