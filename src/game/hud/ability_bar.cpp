@@ -3,12 +3,13 @@
 #include "board/map_generator.h"
 #include "common/theme.h"
 #include "common/widgets/alpha_fader.h"
+#include "game/campaign/missions.h"
 #include "game/game_manager.h"
 
 namespace {
 
 constexpr int kAbilitiesPerFaction = 3;
-constexpr std::array kMissionsWithCommander{11, 28};  // the last of each campaign
+constexpr std::array kMissionsWithCommander{kAllianceMissions.LastId(), kCoalitionMissions.LastId()};
 
 }  // namespace
 

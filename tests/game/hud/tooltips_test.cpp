@@ -1,0 +1,50 @@
+#include "common/localization.h"
+#include "game/hud/hud_fixture.h"
+
+namespace {
+
+TEST(Tooltips, DescribeWhatThePointerRestsOnAndGoWithIt) {
+    HudGame game;
+    game.SpawnSelected(UnitId::tank, {0, 0}, 3).SetCommander();
+    game.Selected()->veterancyLevel = 3;
+    game.Manager().RefreshTopPanel();
+    game.Hover("UnitInfo_TypeOfUnit");
+    EXPECT_EQ(game.TextOf("TooltipText"), "Class: Heavy armor");
+    game.Hover("UnitInfo_Veterancy");
+    EXPECT_EQ(game.TextOf("TooltipText"), "Veteran\n------------\n" + Localized("veterancy3Desc"));
+
+    game.Hover("terranAbility2Button");
+    EXPECT_FALSE(game.Shows("TooltipOneLine"));
+    EXPECT_EQ(game.TextOf("TooltipCost"), "600");
+    game.Hover("UnitInfo_ButtonTankSmokeScreen");
+    EXPECT_EQ(game.TextOf("TooltipTitle"), "Smokescreen");
+    EXPECT_FALSE(game.Shows("TooltipCost"));
+
+    game.Generator().selection.DeselectPreviousSelectedCharacter();
+    EXPECT_FALSE(game.Shows("TooltipTitleAndDesc"));
+}
+
+TEST(Tooltips, EveryTipHasItsOwnWordsAndOtherNumbersChangeNothing) {
+    HudGame game({.faction = Faction::Bug});
+    game.SpawnSelected(UnitId::bugSubAPC, {0, 0}, 1);
+    game.Generator().selection.selectedTile = HudGame::kHQ;
+    Tooltips& tooltips = game.Manager().tooltips;
+    tooltips.TooltipOneLine.SetActive(true);
+    tooltips.TooltipTitleAndDesc.SetActive(true);
+
+    std::set<std::string> lines, titles, descriptions;
+    for (int number = 0; number <= 130; ++number) {
+        tooltips.SetTooltip(static_cast<LineTip>(number));
+        tooltips.SetTooltip(static_cast<SmallTip>(number));
+        lines.insert(game.TextOf("TooltipText"));
+        titles.insert(game.TextOf("TooltipTitle"));
+        descriptions.insert(game.TextOf("TooltipDescription"));
+    }
+    EXPECT_EQ(lines.size(), 16u + 14);
+    EXPECT_EQ(titles.size(), 20u + 27);
+    EXPECT_EQ(descriptions.size(), titles.size());
+    for (const auto& texts : {lines, titles, descriptions})
+        EXPECT_FALSE(texts.contains(LocalizationManager::instance().missingTextString));
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "common/localization.h"
+#include "game/hud/hud_fixture.h"
+
+namespace {
+
+using testing::StartsWith;
+
+TEST(AbilityBar, ACommanderUnlocksAbilitiesThatCostCreditsAndCoolDown) {
+    HudGame game;
+    UnitCharacter& unit = game.Spawn(UnitId::tank, {0, 0});
+    const Abilities& abilities = game.Generator().abilities;
+    game.SetCredits(999);
+    EXPECT_TRUE(game.Refuses("SetCommanderButton"));
+    EXPECT_FALSE(game.Shows("TerranAbilities"));
+
+    game.SetCredits(1950);
+    game.Use("SetCommanderButton");
+    game.Use("SetCommanderButton");
+    EXPECT_FALSE(abilities.isPromoteCommanderMode);
+    game.Use("SetCommanderButton");
+    game.ClickOn({0, 0});
+    EXPECT_FALSE(game.Shows("SetCommanderButton"));
+    EXPECT_THAT(game.TextOf("Credits"), StartsWith("950\n"));
+
+    EXPECT_TRUE(game.Refuses("terranAbility3Button"));
+    game.Use("terranAbility2Button");
+    game.Use("terranAbility1Button");
+    EXPECT_EQ(abilities.armed, Ability::DropMarine);
+    EXPECT_FALSE(game.Element<theme::Button>("terranAbility2Button").IsSelected());
+    game.ClickOn({-1, 0});
+    EXPECT_EQ(game.TextOf("terranAbility1Button.cooldown"), "3");
+    EXPECT_FALSE(game.CanPress("terranAbility1Button"));
+
+    game.Use("ButtonEndTurn");
+    game.WaitForTurn();
+    game.RunFrames(2);
+    EXPECT_EQ(game.TextOf("terranAbility1Button.cooldown"), "2");
+
+    unit.GetHitByValue(99, false, false);
+    game.RunFrames(2);
+    EXPECT_FALSE(game.Shows("TerranAbilities"));
+    EXPECT_TRUE(game.Shows("SetCommanderButton"));
+}
+
+TEST(Hud, AMissionShowsItsObjectivesAndOnlyTheLastOffersACommander) {
+    for (const auto& [mission, key] : {std::pair{10, "alliance_m8_Objectives"}, {11, "alliance_m9_Objectives"}}) {
+        HudGame game({.mission = mission});
+        EXPECT_EQ(game.TextOf("ObjectivesText"), Localized(key));
+        EXPECT_EQ(game.Shows("SetCommanderButton"), mission == 11);
+        EXPECT_FALSE(game.Shows("ButtonScore"));
+        game.Use("ButtonObjectives");
+        EXPECT_FALSE(game.Shows("ObjectivesText"));
+    }
+}
+
+TEST(Hud, TheScoreListsThoseWhoPlayAndFollowsTheFighting) {
+    FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/Duel", EasyWin().Unit({3, 0}, UnitId::bugInfantry, 2)}}));
+    game.Use("Duel");
+    game.StartScenario();
+    game.Use("ButtonScore");
+    game.AttackEast();
+    game.WaitUntil([&] { return game.TextOf("ScoreKills:0") == "1"; }, 5);
+    EXPECT_EQ(game.TextOf("ScoreLosses:1"), "1");
+    EXPECT_FALSE(game.Shows("ScoreName:2"));
+}
+
+TEST(Hud, NothingActsDuringACpuTurnEvenOneBegunUnderTheFirstBanner) {
+    TinyMap map = TinyMap().Unit({-3, 0}, UnitId::marine, 1);
+    for (int y = -3; y <= 0; ++y) map.Unit({3, y}, UnitId::bugBigTank, 2).Unit({2, y}, UnitId::bugBigTank, 2);
+    FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/Duel", map}}));
+    game.Use("Duel");
+    game.Use("ButtonStartGame");
+    game.WaitUntil([&] { return game.Shows("TurnBannerName"); }, 5);
+    game.Wait(0.75);
+    game.Use("ButtonEndTurn");
+    game.Wait(0.25);
+
+    EXPECT_EQ(game.TextOf("CurrentPlayerTurnText"), "(Easy) Player 2 Turn");
+    EXPECT_FALSE(game.Shows("ButtonEndTurn"));
+    for (const char* name : {"SetCommanderButton", "PressNextAvailableUnit", "PressPreviousAvailableUnit"})
+        game.Click(ui::FindShown(game.Canvas(), name)->ScreenRect().Centre());
+    EXPECT_FALSE(game.Manager().generator.abilities.isPromoteCommanderMode);
+    EXPECT_FALSE(game.Manager().generator.selection.selectedUnit);
+
+    game.WaitUntil([&] { return game.Shows("TurnBannerName"); });
+    EXPECT_FALSE(game.Shows("CurrentPlayerTurnText"));
+    game.Wait(0.9);
+    EXPECT_FALSE(game.Shows("ButtonEndTurn"));
+    game.Wait(0.2);
+    EXPECT_TRUE(game.Shows("ButtonEndTurn"));
+    EXPECT_EQ(game.TextOf("TurnCounter"), "Turn\n2");
+}
+
+TEST(TurnBanner, AHandoverHidesEachSideFromTheOtherHoweverSoonStartIsPressed) {
+    HudGame game({.hotSeat = true});
+    const UnitCharacter& scout = game.Spawn(UnitId::marine, {-2, 0});
+    game.SetCredits(4321);
+    game.Press("ButtonEndTurn");
+    game.WaitUntil([&] { return game.Generator().currentHumanPlayerIndexTurn == 2; }, 1);
+    const ui::Element& screen = game.Element<ui::Element>("HandoverScreen");
+    EXPECT_EQ(screen.object.WorldAlpha(), 1);
+
+    game.Wait(0.22);
+    game.Press("PressStartTurnOfHumanPlayer");
+    game.WaitUntil([&] { return screen.object.WorldAlpha() < 1; }, 1);
+    EXPECT_THAT(game.TextOf("Credits"), StartsWith("1000\n"));
+    EXPECT_FALSE(scout.IsVisible());
+    game.Wait(0.6);
+    EXPECT_FALSE(screen.IsShown());
+
+    // And it waits for as long as it takes.
+    game.Use("ButtonEndTurn");
+    game.Wait(5);
+    EXPECT_NE(ui::Obstruction(game.Manager().hud.ButtonEndTurn), "");
+    game.Use("PressStartTurnOfHumanPlayer");
+    EXPECT_TRUE(scout.IsVisible());
+}
+
+TEST(TurnBanner, AlliesHandOverInTheOpenAfterTwoSeconds) {
+    HudGame game({.hotSeat = true});
+    game.Player(0).team = game.Player(1).team = 1;
+    game.Press("ButtonEndTurn");
+    game.Wait(1.9);
+    EXPECT_EQ(game.TextOf("TurnBannerName"), "Player 2");
+    EXPECT_FALSE(game.Shows("HandoverScreen") || game.Shows("ButtonEndTurn"));
+    game.Wait(0.2);
+    EXPECT_TRUE(game.Shows("ButtonEndTurn"));
+}
+
+}  // namespace

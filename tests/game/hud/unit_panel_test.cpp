@@ -1,0 +1,151 @@
+#include "game/hud/hud_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(UnitPanel, ShowsTheFiguresThatApplyWithTheirBonuses) {
+    HudGame game;
+    game.Manager().settings.unlimitedFuel = false;
+    WalkableCell& wood = game.Generator().Cell({0, 0});
+    wood.SetForest(0);
+
+    game.SpawnSelected(UnitId::mechArtillery, {0, 0}, 2);
+    EXPECT_EQ(game.TextOf("UnitInfo_Health"), "16/16");
+    EXPECT_EQ(game.TextOf("UnitInfo_Moves.value"), "3/3");
+    EXPECT_EQ(game.TextOf("UnitInfo_AttackRange.value"), "2-5");
+    EXPECT_EQ(game.TextOf("UnitInfo_Fuel.value"), "40/40");
+    EXPECT_EQ(game.TextOf("UnitInfo_AttackVsInfantry.value"), "9");
+    EXPECT_EQ(game.TextOf("UnitInfo_AttackVsAircraft.value"), "0");
+    EXPECT_EQ(game.TextOf("UnitInfo_Cover.value"), "+" + std::to_string(4 + wood.GetCoverFromTile()));
+    EXPECT_THAT(game.ControlsStartingWith("Reload"), ElementsAre("Fuel"));
+
+    game.SpawnSelected(UnitId::chopper, {0, 0});
+    EXPECT_EQ(game.TextOf("UnitInfo_Cover.value"), "+1");
+
+    game.SpawnSelected(UnitId::marine, {1, 0});
+    for (const char* absent : {"UnitInfo_Cover", "UnitInfo_Fuel", "UnitInfo_Ammo", "UnitInfo_Veterancy", "ReloadFuel"})
+        EXPECT_FALSE(game.Shows(absent)) << absent;
+
+    game.Use("PressDeselectUnit");
+    EXPECT_FALSE(game.Shows("UnitInfoPanel"));
+}
+
+TEST(UnitPanel, AMarineCapturesOrBuildsARoad) {
+    HudGame game;
+    UnitCharacter& captor = game.SpawnSelected(UnitId::marine, HudGame::kCity);
+    game.Use("UnitInfo_ButtonCapture");
+    EXPECT_TRUE(captor.isCapturingLocation);
+
+    UnitCharacter& builder = game.SpawnSelected(UnitId::marine, {0, 0});
+    EXPECT_THAT(game.ControlsStartingWith("UnitInfo_Button"), ElementsAre("BuildRoad"));
+    builder.NumberOfMoves = 0;
+    EXPECT_TRUE(game.Refuses("UnitInfo_ButtonBuildRoad"));
+    builder.NumberOfMoves = 1;
+    builder.Cell().SetSmokescreen();
+    game.Use("UnitInfo_ButtonBuildRoad");
+    EXPECT_TRUE(builder.Cell().hasRoad);
+    EXPECT_FALSE(builder.Cell().hasSmokescreen);
+    EXPECT_EQ(game.TextOf("UnitInfo_Moves.value"), "0/2");
+}
+
+TEST(UnitPanel, MinesAndSmokeCoolDownAndAreNotLaidTwice) {
+    HudGame game;
+    const std::tuple<UnitId, HexPoint, std::string> cases[] = {
+        {UnitId::marineAT, {0, 0}, "UnitInfo_ButtonPlantMine"}, {UnitId::tank, {1, 0}, "UnitInfo_ButtonTankSmokeScreen"}};
+    for (const auto& [id, point, button] : cases) {
+        UnitCharacter& unit = game.SpawnSelected(id, point);
+        game.Use(button);
+        EXPECT_TRUE(id == UnitId::tank ? unit.Cell().hasSmokescreen : unit.Cell().hasMine);
+        EXPECT_EQ(game.TextOf(button + ".cooldown"), "2");
+        EXPECT_FALSE(game.CanPress(button));
+
+        unit.abilityCooldown = 0;
+        game.Select(unit);
+        EXPECT_TRUE(game.Refuses(button));
+    }
+}
+
+TEST(UnitPanel, AMissileIsPaidForWhenItLeavesTheCruiser) {
+    HudGame game;
+    game.SpawnSelected(UnitId::cruiser, {0, 0});
+    game.SetCredits(349);
+    EXPECT_TRUE(game.Refuses("UnitInfo_ButtonCruiseMissile"));
+
+    game.SetCredits(350);
+    game.Use("UnitInfo_ButtonCruiseMissile");
+    EXPECT_EQ(game.TextOf("UnitInfo_ButtonCruiseMissile.cooldown"), "1");
+    EXPECT_FALSE(game.Generator().units.HasAirUnitHere({0, 0}));
+    game.Wait(0.25);
+    EXPECT_TRUE(game.Generator().units.HasAirUnitHere({0, 0}));
+    EXPECT_THAT(game.TextOf("Credits"), testing::StartsWith("0\n"));
+}
+
+TEST(UnitPanel, ATunnelerNeitherUnloadsBelowGroundNorSurfacesUnderAnotherUnit) {
+    HudGame game({.faction = Faction::Bug});
+    UnitCharacter& tunneler = game.Spawn(UnitId::bugSubAPC, {0, 0});
+    game.SpawnAboard(UnitId::bugInfantry, tunneler);
+    game.Select(tunneler);
+    game.Use("UnitInfo_ButtonEnterSubterreanMode");
+    game.Wait(1.5);
+    ASSERT_TRUE(tunneler.isUnderground);
+    EXPECT_TRUE(game.Refuses("PressUnitOnTransport:0"));
+
+    tunneler.ResetActionPoints();
+    game.Spawn(UnitId::bugSpiker, {0, 0});
+    EXPECT_TRUE(game.Refuses("UnitInfo_ButtonEnterSubterreanMode"));
+    EXPECT_TRUE(tunneler.isUnderground);
+    EXPECT_EQ(game.TextOf("TooltipTitle"), "Burrow");  // as it was when the pointer came
+    game.Hover("PressDeselectUnit");
+    game.Hover("UnitInfo_ButtonEnterSubterreanMode");
+    EXPECT_EQ(game.TextOf("TooltipTitle"), "Surface");
+}
+
+TEST(UnitPanel, APassengersRowArmsAndDisarmsItsUnloading) {
+    HudGame game;
+    UnitCharacter& apc = game.Spawn(UnitId::terranAPC, {0, 0});
+    game.SpawnAboard(UnitId::marine, apc).NumberOfMoves = 0;
+    UnitCharacter& fresh = game.SpawnAboard(UnitId::marineAT, apc);
+    game.Select(apc);
+    const auto ownRange = game.Board().moveCells;
+    EXPECT_EQ(game.TextOf("UnitInfo_Transport.value"), "2/3");
+    EXPECT_TRUE(game.Refuses("PressUnitOnTransport:0"));
+
+    game.Use("PressUnitOnTransport:1");
+    EXPECT_TRUE(game.Element<theme::Button>("PressUnitOnTransport:1").IsSelected());
+    game.Use("PressUnitOnTransport:1");
+    EXPECT_EQ(game.Board().moveCells, ownRange);
+
+    game.Use("PressUnitOnTransport:1");
+    game.ClickOn({1, 0});
+    game.Wait(0.5);
+    EXPECT_EQ(fresh.myPoint, (HexPoint{1, 0}));
+    EXPECT_THAT(game.ControlsStartingWith("PressUnitOnTransport:"), ElementsAre("0"));
+}
+
+TEST(UnitCycler, StepsRoundTheUnitsThatCanStillMove) {
+    HudGame game;
+    UnitCharacter& first = game.Spawn(UnitId::terranAPC, {0, 0});
+    game.SpawnAboard(UnitId::marine, first);
+    UnitCharacter& second = game.SpawnSelected(UnitId::marine, {1, 0});
+    game.Spawn(UnitId::marine, {-1, 0}).NumberOfMoves = 0;
+    UnitCharacter& third = game.Spawn(UnitId::tank, {0, 1});
+
+    for (const auto& [button, expected] : {std::pair{"PressNextAvailableUnit", &third},
+                                           {"PressNextAvailableUnit", &first},
+                                           {"PressPreviousAvailableUnit", &third}}) {
+        game.Use(button);
+        EXPECT_EQ(game.Selected(), expected);
+    }
+
+    // The cursor now lies beyond the shorter list.
+    second.NumberOfMoves = third.NumberOfMoves = 0;
+    game.Use("PressPreviousAvailableUnit");
+    EXPECT_EQ(game.Selected(), &first);
+
+    first.NumberOfMoves = 0;
+    game.Use("PressNextAvailableUnit");
+    EXPECT_EQ(game.Selected(), nullptr);
+}
+
+}  // namespace
