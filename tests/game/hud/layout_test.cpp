@@ -1,0 +1,61 @@
+#include "game/hud/hud_fixture.h"
+
+namespace {
+
+TEST(HudLayout, EveryRecruitAndEveryTipFits) {
+    for (const Faction faction : {Faction::Terran, Faction::Bug}) {
+        HudGame game({.faction = faction});
+        game.Generator().Cell({-2, 0}).SetWater();
+        game.ClickOn(HudGame::kHQ);
+        const std::vector<std::string> ids = game.ControlsStartingWith("PressSelectUnitToRecruit:");
+        ASSERT_EQ(ids.size(), 10u);
+        Tooltips& tooltips = game.Manager().tooltips;
+        Everywhere(game, [&] {
+            for (const std::string& id : ids) {
+                game.Press("PressSelectUnitToRecruit:" + id);
+                ExpectSoundLayout(game);
+            }
+            for (int tip = 100; faction == Faction::Terran && tip <= 126; ++tip) {
+                tooltips.SetTooltip(static_cast<SmallTip>(tip));
+                game.RunFrames(1);
+                ExpectSoundLayout(game);
+            }
+        });
+    }
+}
+
+TEST(HudLayout, TheFullestHudLeavesEveryPanelItsOwnRoom) {
+    HudGame game({.mission = 11});
+    game.Manager().settings.unlimitedFuel = game.Manager().settings.unlimitedAmmunition = false;
+    game.SetCredits(123456);
+    UnitCharacter& transport = game.Spawn(UnitId::bugSubAPC, HudGame::kCity, 5);
+    transport.SetCommander();
+    for (int i = 0; i < 5; ++i) game.SpawnAboard(UnitId::marineAT, transport).SetVeterancyByValue(i + 1);
+    game.Select(transport);
+    game.Manager().hud.score.ShowScorePanel();
+    game.Manager().hud.cpuTurnLine.Show(2);
+    game.Manager().boardInput.tileInfo.SetTileInfo(transport.Cell());
+
+    Everywhere(game, [&] {
+        ExpectSoundLayout(game);
+        std::vector<const ui::Element*> panels;
+        for (const char* name : {"ButtonObjectives", "ObjectivesBox", "ScorePanelToDisplay", "TileInfoPanel",
+                                 "CurrentPlayerTurnText", "TerranAbilities", "UnitInfoPanel", "ButtonCycleUnits",
+                                 "ButtonEndTurn"}) {
+            const ui::Element* panel = ui::FindShown(game.Canvas(), name);
+            ASSERT_TRUE(panel) << name;
+            for (const ui::Element* other : panels)
+                EXPECT_FALSE(panel->ScreenRect().Overlaps(other->ScreenRect())) << name << ", " << other->object.name;
+            panels.push_back(panel);
+        }
+    });
+}
+
+TEST(HudLayout, TheHandoverHoldsTheLongestName) {
+    HudGame game({.hotSeat = true});
+    game.Player(1).playerName = std::string(16, 'W');
+    game.Use("ButtonEndTurn");
+    Everywhere(game, [&] { ExpectSoundLayout(game); });
+}
+
+}  // namespace
