@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "board/map_generator.h"
+#include "common/language.h"
 #include "game/game_manager.h"
 #include "support/test_game.h"
 
@@ -105,3 +106,22 @@ struct FlowGame : TestGame {
 
     static std::string MissionEntry(int id) { return "PressLoadFileFromCampaignSelection:" + std::to_string(id); }
 };
+
+// Runs the check at every size and in every language.
+template <class Check>
+void Everywhere(FlowGame& game, Check check) {
+    for (const Vec2 size : {Vec2{1280, 720}, {1920, 1080}, {2400, 1080}, {2048, 1536}}) {
+        game.platform.display.size = size;
+        for (int language = kLanguageCount - 1; language >= 0; --language) {
+            SCOPED_TRACE(testing::Message() << size.x << " pixels wide, language " << language);
+            CheckLanguage(game.CurrentScene(), language);
+            game.RunFrames(1);
+            check();
+        }
+    }
+}
+
+inline void ExpectSoundLayout(FlowGame& game) {
+    EXPECT_THAT(ui::LayoutFaults(game.Canvas()), testing::IsEmpty());
+    EXPECT_FALSE(game.Shows("Localized text not found"));
+}

@@ -1,4 +1,3 @@
-#include "common/language.h"
 #include "frontend/built_in_maps.h"
 #include "game/flow_fixture.h"
 
@@ -123,25 +122,6 @@ TEST(CampaignSetUp, SeatsTheSidesOfEachMission) {
             EXPECT_EQ(player.cpuDifficlty, row == 0 ? Difficulty::Easy : Difficulty::Hard);
         }
     }
-}
-
-// Runs the check at every size and in every language.
-template <class Check>
-void Everywhere(FlowGame& game, Check check) {
-    for (const Vec2 size : {Vec2{1280, 720}, {1920, 1080}, {2400, 1080}, {2048, 1536}}) {
-        game.platform.display.size = size;
-        for (int language = kLanguageCount - 1; language >= 0; --language) {
-            SCOPED_TRACE(testing::Message() << size.x << " pixels wide, language " << language);
-            CheckLanguage(game.CurrentScene(), language);
-            game.RunFrames(1);
-            check();
-        }
-    }
-}
-
-void ExpectSoundLayout(FlowGame& game) {
-    EXPECT_THAT(ui::LayoutFaults(game.Canvas()), IsEmpty());
-    EXPECT_FALSE(game.Shows("Localized text not found"));
 }
 
 TEST(SetUpLayout, TheScenarioPanelsHold) {
