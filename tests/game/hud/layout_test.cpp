@@ -1,3 +1,4 @@
+#include "game/board_input/board_input.h"
 #include "game/hud/hud_fixture.h"
 
 namespace {
@@ -39,9 +40,9 @@ TEST(HudLayout, TheFullestHudLeavesEveryPanelItsOwnRoom) {
     Everywhere(game, [&] {
         ExpectSoundLayout(game);
         std::vector<const ui::Element*> panels;
-        for (const char* name : {"ButtonObjectives", "ObjectivesBox", "ScorePanelToDisplay", "TileInfoPanel",
-                                 "CurrentPlayerTurnText", "TerranAbilities", "UnitInfoPanel", "ButtonCycleUnits",
-                                 "ButtonEndTurn"}) {
+        for (const char* name :
+             {"ButtonObjectives", "ObjectivesBox", "ScorePanelToDisplay", "TileInfoPanel", "CurrentPlayerTurnText",
+              "TerranAbilities", "UnitInfoPanel", "ButtonCycleUnits", "ButtonEndTurn"}) {
             const ui::Element* panel = ui::FindShown(game.Canvas(), name);
             ASSERT_TRUE(panel) << name;
             for (const ui::Element* other : panels)

@@ -52,7 +52,8 @@ TEST(UnitPanel, AMarineCapturesOrBuildsARoad) {
 TEST(UnitPanel, MinesAndSmokeCoolDownAndAreNotLaidTwice) {
     HudGame game;
     const std::tuple<UnitId, HexPoint, std::string> cases[] = {
-        {UnitId::marineAT, {0, 0}, "UnitInfo_ButtonPlantMine"}, {UnitId::tank, {1, 0}, "UnitInfo_ButtonTankSmokeScreen"}};
+        {UnitId::marineAT, {0, 0}, "UnitInfo_ButtonPlantMine"},
+        {UnitId::tank, {1, 0}, "UnitInfo_ButtonTankSmokeScreen"}};
     for (const auto& [id, point, button] : cases) {
         UnitCharacter& unit = game.SpawnSelected(id, point);
         game.Use(button);
