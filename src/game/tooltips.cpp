@@ -5,6 +5,7 @@
 #include "common/theme.h"
 #include "common/widgets/dragging.h"
 #include "game/game_manager.h"
+#include "game/hud/stat_sheet.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ constexpr std::array<std::string_view, 27> kActionKeys{  // from SmallTip::captu
     "promoCommander", "terranAbility1", "terranAbility2", "terranAbility3", "bugAbility1", "bugAbility2", "bugAbility3"};
 // clang-format on
 
-constexpr std::array<std::string_view, 5> kClassKeys{"heavyArmor", "lightArmor", "infantry", "aircraft", "naval"};
-
 // Empty outside the table.
 template <size_t N>
 std::string_view KeyAt(const std::array<std::string_view, N>& keys, int index) {
@@ -40,7 +39,7 @@ std::optional<std::string> LineOf(LineTip tip, const MapGenerator& generator) {
     switch (tip) {
         case LineTip::typeUnit:
             if (!unit) return {};
-            return Localized(key) + ": " + Localized(KeyAt(kClassKeys, unit->GetTypeOfUnitInIntFormat()));
+            return Localized(key) + ": " + NameOf(unit->typeOfUnit);
         case LineTip::veterancy: {
             if (!unit || unit->veterancyLevel < 1 || unit->veterancyLevel > 5) return {};
             const std::string level = key + std::to_string(unit->veterancyLevel);

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kAbilitiesPerFaction = 3;
+constexpr float kTooltipDistance = 88;  // clear of the other buttons
 constexpr std::array kMissionsWithCommander{kAllianceMissions.LastId(), kCoalitionMissions.LastId()};
 
 }  // namespace
@@ -35,13 +36,14 @@ AbilityBar::AbilityBar(GameManager& manager)
                                      [=, this] { isTerran ? PressTerranAbility(number) : PressBugAbility(number); });
         manager.tooltips.Explain(abilityButtons_.back().button, TipOf(static_cast<Ability>(index)));
     }
+    bar.object.ForEach<TooltipSmall>([](TooltipSmall& tip) { tip.distanceX = kTooltipDistance; });
 }
 
 void AbilityBar::Refresh() {
     if (!Player()) return;
     SetCommanderButton.button.icon.SetSprite(Player()->faction == Faction::Terran ? "icons/commander_terran"
                                                                                   : "icons/commander_bug");
-    SetCommanderButton.button.SetActive(IsPromotionOffered());
+    SetCommanderButton.SetShown(IsPromotionOffered());
     RefreshFactionAbilities();
 }
 

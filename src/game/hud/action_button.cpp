@@ -13,12 +13,16 @@ constexpr ui::Layout kPictureButton{.width = 104, .padding = 6};
 
 ActionButton::ActionButton(ui::Element& parent, std::string name, std::string_view sprite, Face face,
                            std::function<void()> onPress)
-    : button(IconButton(parent, name, sprite, std::move(onPress), face == Face::Glyph ? kGlyphButton : kPictureButton)),
-      shade_(Plate(button, "skin/button", {.anchor = ui::Anchor::Fill}, kBlack)),
-      number_(Label(button, name + ".cooldown", kTitle.Centred().Colored(kWhite))) {
+    : backing_(Plate(parent, "skin/button", {.flow = ui::Flow::Stack}, kBlack)),
+      button(
+          IconButton(backing_, name, sprite, std::move(onPress), face == Face::Glyph ? kGlyphButton : kPictureButton)),
+      shade_(Plate(button, "skin/button", {.anchor = ui::Anchor::Fill, .margin = 3}, kBlack.Faded(0.7f))),
+      number_(Label(backing_, name + ".cooldown", kTitle.Shadowed().Colored(kWhite))) {
     if (face == Face::Picture) button.mark.BringToFront();
     SetCooldown(0);
 }
+
+void ActionButton::SetShown(bool shown) { backing_.SetActive(shown); }
 
 void ActionButton::SetCooldown(int turns) {
     cooldown_ = turns;

@@ -14,17 +14,23 @@ public:
     ActionButton(ui::Element& parent, std::string name, std::string_view sprite, Face face,
                  std::function<void()> onPress);
 
+    void SetShown(bool shown);
+
     // Above 0 the button is shaded, shows the number and ignores presses.
     void SetCooldown(int turns);
 
     // Out of turn it ignores presses too.
     void SetInTurn(bool inTurn);
 
-    theme::Button& button;
-
 private:
     void RefreshInteractable();
 
+    ui::Element& backing_;  // a disabled button is translucent
+
+public:
+    theme::Button& button;
+
+private:
     ui::Image& shade_;
     ui::Text& number_;
     int cooldown_ = 0;

@@ -12,7 +12,7 @@ using namespace theme;
 CpuTurnLine::CpuTurnLine(GameManager& manager)
     : HudPart(manager),
       plate_(Plate(manager.hudLayer, "skin/panel",
-                   {.anchor = ui::Anchor::Top, .margin = {0, 176, 0, 0}, .padding = {kWide, kGap}})),
+                   {.anchor = ui::Anchor::Top, .margin = {0, 192, 0, 0}, .padding = {kWide, kGap}})),
       CurrentPlayerTurnText(Label(plate_, "CurrentPlayerTurnText", kHeading).object.Add<AlphaFader>()) {
     CurrentPlayerTurnText.alphaMinLimit = 0.5f;
     OnLanguageChange(plate_, [this] { Redraw(); });

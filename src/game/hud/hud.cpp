@@ -29,19 +29,21 @@ Hud::Hud(GameManager& manager)
           ui::Column(manager.hudLayer,
                      {.anchor = Anchor::TopLeft, .margin = kScreenMargin, .gap = kTight, .align = ui::Align::Start})),
       topRow_(ui::Row(topLeft_, {.gap = kTight, .align = ui::Align::Stretch})),
+      drawers_(ui::Column(topLeft_, {.gap = kTight})),
+      bottomLeft_(ui::Column(manager.hudLayer, {.anchor = Anchor::BottomLeft, .margin = kScreenMargin})),
       bottomRight_(ui::Column(
           manager.hudLayer,
           {.anchor = Anchor::BottomRight, .margin = kScreenMargin, .width = 320, .height = 184, .gap = kTight})),
       topPanel(manager, topRow_),
-      objectives(manager, topRow_, topLeft_),
-      score(manager, topRow_, topLeft_),
+      objectives(manager, topRow_, drawers_),
+      score(manager, topRow_, drawers_),
       abilityBar(manager),
       unitCycler(manager, bottomRight_),
       ButtonEndTurn(PrimaryButton(bottomRight_, "ButtonEndTurn", {"hudEndTurn", "icons/end_turn"},
                                   [this] { generator.turns.ClickOn_NextTurn(); },
                                   {.height = 96, .padding = {kGap, 0}})),
       unitActions(manager),
-      unitPanel(manager, unitActions),
+      unitPanel(manager, bottomLeft_, unitActions),
       cpuTurnLine(manager),
       recruitPanel(manager),
       turnBanner(manager) {
@@ -71,6 +73,8 @@ void Hud::AnnounceFirstTurn() {
 
 void Hud::ShowFinalScore() {
     turnBanner.Hide();
+    recruitPanel.Close();
+    objectives.Hide();
     score.ShowScorePanel();
 }
 
@@ -108,6 +112,10 @@ void Hud::OnTurnEnded() {
 bool Hud::IsEndTurnShown() const { return ButtonEndTurn.IsShown(); }
 
 void Hud::Update() {
+    // These would stick out from under the recruit panel, and the second from under the end panel.
+    drawers_.SetActive(!recruitPanel.IsOpen());
+    bottomLeft_.SetActive(!recruitPanel.IsOpen() && manager.outcome == Outcome::None);
+
     abilityBar.Update();
     unitCycler.Update();
     unitPanel.Update();

@@ -23,7 +23,7 @@ public:
     // When the fader has lifted: the first banner, and the score button or the mission's objectives.
     void AnnounceFirstTurn();
 
-    // Takes the banner away and opens the score.
+    // Clears the way for the end panel, and opens the score.
     void ShowFinalScore();
 
     // On leaving or restarting: ends the banners and the CPU-turn line, and closes the recruit panel.
@@ -41,6 +41,8 @@ private:
 
     ui::Element& topLeft_;
     ui::Element& topRow_;
+    ui::Element& drawers_;
+    ui::Element& bottomLeft_;
     ui::Element& bottomRight_;
 
 public:

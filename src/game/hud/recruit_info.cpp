@@ -33,9 +33,11 @@ RecruitInfo::RecruitInfo(GameManager& manager, ui::Element& parent, std::functio
       well_(Inset(parent, {}, {.width = 560, .padding = kGap})),
       hint_(MakeHint(well_)),
       RecruitUnitsInfoPanel(ui::Column(well_, {.grow = 1, .gap = kTight}, "RecruitUnitsInfoPanel")),
-      heading_(ui::Row(RecruitUnitsInfoPanel, {.gap = kTight})),
-      name_(Label(heading_, kName + "name", kHeading.Colored(kAccent), {.grow = 1})),
-      classIcon_(Icon(heading_, "", kIconSize, kAccent)),
+      heading_(ui::Row(RecruitUnitsInfoPanel, {.gap = kGap})),
+      portrait_(Icon(heading_, "", 112)),
+      titles_(ui::Column(heading_, {.grow = 1, .gap = 4})),
+      name_(Label(titles_, kName + "name", kHeading.Colored(kAccent))),
+      class_(MakeStat(titles_, kName + "class", "")),
       description_(
           Label(RecruitUnitsInfoPanel, kName + "desc", kBody.Sized(26), {.grow = 1, .justify = ui::Align::Start})),
       figures_(ui::Row(RecruitUnitsInfoPanel, {.padding = {12, 0}, .gap = 20})),
@@ -50,6 +52,7 @@ RecruitInfo::RecruitInfo(GameManager& manager, ui::Element& parent, std::functio
       attacks_(RecruitUnitsInfoPanel, manager.tooltips, kName),
       deploy_(PrimaryButton(RecruitUnitsInfoPanel, kName + "buttonDeploy", "hudDeploy", std::move(onDeploy))),
       price_(AddPrice(deploy_)) {
+    class_.value.color = kMuted;
     Hide();
 }
 
@@ -57,7 +60,10 @@ void RecruitInfo::Show(const UnitData& unit) {
     hint_.SetActive(false);
     RecruitUnitsInfoPanel.SetActive(true);
     name_.SetText(unit.GetName());
-    classIcon_.SetSprite(ClassIconOf(unit.typeOfUnit));
+    portrait_.SetSprite(PortraitOf(unit.UNIT_ID));
+    portrait_.paint.team = generator.players.ColorOf(generator.currentHumanPlayerIndexTurn);
+    class_.icon.SetSprite(ClassIconOf(unit.typeOfUnit));
+    class_.value.SetText(NameOf(unit.typeOfUnit));
     description_.SetText(unit.GetDesc());
     health_.value.SetNumber(unit.maxHealth);
     defense_.value.SetNumber(unit.currentDefense);

@@ -17,8 +17,10 @@ private:
     ui::Element& hint_;
     ui::Element& RecruitUnitsInfoPanel;
     ui::Element& heading_;
+    ui::Image& portrait_;
+    ui::Element& titles_;
     ui::Text& name_;
-    ui::Image& classIcon_;
+    theme::Stat& class_;
     ui::Text& description_;
     ui::Element& figures_;
     theme::Stat &health_, &defense_, &moves_, &sight_, &range_, &capacity_, &radar_;

@@ -65,6 +65,7 @@ void RecruitPanel::RefreshUnitsRecruitPriceAndColor() {
 
 void RecruitPanel::PressSelectUnitToRecruit(UnitId unitIDSelected) {
     currentUnitSelectedToRecruit = unitIDSelected;
+    manager.tooltips.HideTitleAndDesc();  // the information panel now says the same
     TempUnitToBeUsed.SetType(unitIDSelected, generator.cosmeticDice);
     RefreshUnitsRecruitPriceAndColor();
 }

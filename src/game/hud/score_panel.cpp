@@ -11,7 +11,7 @@ constexpr ui::Layout kFigure{.width = 104};
 constexpr ui::TextLook kCell = kBody.Sized(26).OneLine();
 
 ui::Element& MakeBox(ui::Element& parent) {
-    ui::Element& box = Panel(parent, "ScorePanelToDisplay", {.width = 520, .padding = {kPad, kGap}, .gap = 4});
+    ui::Element& box = Panel(parent, "ScorePanelToDisplay", {.width = 520, .padding = {kPad, kGap}, .gap = 1});
     ui::Element& heading = ui::Row(box, {.gap = kTight});
     Caption(heading, "hudScore", kCell.Bold().Colored(kAccent), {.grow = 1});
     Caption(heading, "hudKills", kCell.RightAligned().Colored(kMuted), kFigure);
@@ -54,7 +54,7 @@ void ScorePanel::SetButtonShown(bool shown) { drawer_.button.SetActive(shown); }
 
 void ScorePanel::AddRow() {
     const std::string slot = ":" + std::to_string(ScorePlayerList.size());
-    ui::Element& row = ui::Row(drawer_.box, {.height = 36, .gap = kTight});
+    ui::Element& row = ui::Row(drawer_.box, {.height = 34, .gap = kTight});
     ScorePlayerList.push_back({row, Icon(row, "skin/knob", 24), Label(row, "ScoreName" + slot, kCell, {.grow = 1}),
                                Label(row, "ScoreKills" + slot, kCell.Bold().RightAligned(), kFigure),
                                Label(row, "ScoreLosses" + slot, kCell.Bold().RightAligned(), kFigure)});

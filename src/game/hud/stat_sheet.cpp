@@ -1,5 +1,6 @@
 #include "game/hud/stat_sheet.h"
 
+#include "common/localization.h"
 #include "common/theme.h"
 #include "game/hud/hud_pictures.h"
 #include "game/tooltips.h"
@@ -29,6 +30,11 @@ Stat& ExplainedStat(ui::Element& parent, Tooltips& tooltips, std::string name, s
     Stat& stat = MakeStat(parent, std::move(name), icon, {.height = 44, .gap = 6});
     tooltips.Explain(stat, tip);
     return stat;
+}
+
+const std::string& NameOf(TypeOfUnit unitClass) {
+    constexpr std::array kKeys{"heavyArmor", "lightArmor", "infantry", "aircraft", "naval"};
+    return Localized(kKeys[static_cast<size_t>(unitClass)]);
 }
 
 std::string OutOf(int value, int maximum) { return std::to_string(value) + "/" + std::to_string(maximum); }

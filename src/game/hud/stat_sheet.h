@@ -13,6 +13,7 @@ struct UnitData;
 theme::Stat& ExplainedStat(ui::Element& parent, Tooltips& tooltips, std::string name, std::string_view icon,
                            LineTip tip);
 
+const std::string& NameOf(TypeOfUnit unitClass);
 std::string OutOf(int value, int maximum);
 std::string AttackRangeOf(const UnitData& unit);
 

@@ -25,7 +25,7 @@ TurnBanner::TurnBanner(GameManager& manager)
       banner_(Plate(CurrentPlayerTurnPanel, "skin/banner",
                     {.width = 1500, .height = 220, .flow = ui::Flow::Row, .gap = kWide, .justify = ui::Align::Centre})),
       emblem_(Icon(banner_, "", 170)),
-      words_(ui::Column(banner_, {.maxWidth = 760})),
+      words_(ui::Column(banner_, {.maxWidth = 920})),
       name_(Label(words_, "TurnBannerName", kTitle.Sized(68).Shadowed())),
       call_(Caption(words_, "hudYourTurn", kHeading.Shadowed())),
       startButton_(PlainButton(banner_, "PressStartTurnOfHumanPlayer", {"hudStartTurn", "icons/play"},

@@ -27,18 +27,18 @@ UnitActionBar::UnitActionBar(GameManager& manager, ui::Element& parent, UnitActi
 
 void UnitActionBar::Refresh(const UnitCharacter& unit) {
     const bool isOwn = unit.IsCurrentPlayers();
-    capture_.button.SetActive(!unit.IsAirUnit() && !unit.isUnderground &&
-                              generator.locations.HasLocationButNotBelongToPlayer(unit.myPoint));
-    plantMine_.button.SetActive(unit.IsInfantryAT());
-    smokeScreen_.button.SetActive(unit.IsTank());
-    buildRoad_.button.SetActive(unit.IsInfantryGunner() && isOwn && generator.roads.PointCanBuildRoad(unit.myPoint));
-    cruiseMissile_.button.SetActive(unit.IsCruiser());
-    subterraneanMode_.button.SetActive(unit.IsSubAPC());
+    capture_.SetShown(!unit.IsAirUnit() && !unit.isUnderground &&
+                      generator.locations.HasLocationButNotBelongToPlayer(unit.myPoint));
+    plantMine_.SetShown(unit.IsInfantryAT());
+    smokeScreen_.SetShown(unit.IsTank());
+    buildRoad_.SetShown(unit.IsInfantryGunner() && isOwn && generator.roads.PointCanBuildRoad(unit.myPoint));
+    cruiseMissile_.SetShown(unit.IsCruiser());
+    subterraneanMode_.SetShown(unit.IsSubAPC());
     subterraneanMode_.button.icon.SetSprite(unit.isUnderground ? "icons/surface" : "icons/burrow");
-    jump_.button.SetActive(unit.IsBugAntiInfantry() && isOwn);
-    superCarrier_.button.SetActive(unit.IsSuperCarrier());
-    refuel_.button.SetActive(!manager.settings.unlimitedFuel && !unit.IsInfantry());
-    rearm_.button.SetActive(!manager.settings.unlimitedAmmunition && unit.maxAmmo > 0);
+    jump_.SetShown(unit.IsBugAntiInfantry() && isOwn);
+    superCarrier_.SetShown(unit.IsSuperCarrier());
+    refuel_.SetShown(!manager.settings.unlimitedFuel && !unit.IsInfantry());
+    rearm_.SetShown(!manager.settings.unlimitedAmmunition && unit.maxAmmo > 0);
     for (ActionButton* action : {&plantMine_, &smokeScreen_, &cruiseMissile_, &jump_})
         action->SetCooldown(unit.abilityCooldown);
 }

@@ -13,7 +13,7 @@ void UnitActions::PressUnitAction(UnitAction value) {
     UnitCharacter* unit = Actor();
     if (!unit) return;
     IsAllowed(value, *unit) ? Perform(value, *unit) : Refuse();
-    manager.RefreshUnitsInfoPanel();
+    AfterAction();
 }
 
 void UnitActions::PressUnitOnTransport(int unitIndex) {
@@ -39,14 +39,14 @@ void UnitActions::ReloadFuel() {
     if (!Actor()) return;
     manager.sounds.Play(Sound::refuelSound);
     Actor()->RefillFuel();
-    AfterResupply();
+    AfterAction();
 }
 
 void UnitActions::ReloadAmmo() {
     if (!Actor()) return;
     manager.sounds.Play(Sound::restockAmmoSound);
     Actor()->ReloadAmmo();
-    AfterResupply();
+    AfterAction();
 }
 
 void UnitActions::PressDeselectUnit() {
@@ -96,7 +96,6 @@ void UnitActions::BuildRoad(UnitCharacter& unit) {
     generator.roads.SetRoadTiles();
     unit.BuildRoad();
     manager.RefreshTopPanel();
-    manager.tooltips.HideTitleAndDesc();
 }
 
 void UnitActions::LaunchMissile(UnitCharacter& unit) {
@@ -106,7 +105,7 @@ void UnitActions::LaunchMissile(UnitCharacter& unit) {
     generator.root->StartRoutine(SetCruiseMissileUnit(unit.myPoint, generator.currentHumanPlayerIndexTurn));
 }
 
-void UnitActions::AfterResupply() {
+void UnitActions::AfterAction() {
     manager.tooltips.HideTitleAndDesc();
     manager.RefreshUnitsInfoPanel();
 }

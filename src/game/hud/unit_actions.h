@@ -24,6 +24,6 @@ private:
     void Perform(UnitAction action, UnitCharacter& unit);
     void BuildRoad(UnitCharacter& unit);
     void LaunchMissile(UnitCharacter& unit);
-    void AfterResupply();
+    void AfterAction();
     FrameRoutine SetCruiseMissileUnit(HexPoint spawnPoint, int currentPlayer);
 };

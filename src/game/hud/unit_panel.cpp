@@ -69,12 +69,9 @@ struct UnitPanel::Card {
     AttackValues attacks{panel, tooltips, "UnitInfo_"};
 };
 
-UnitPanel::UnitPanel(GameManager& manager, UnitActions& actions)
+UnitPanel::UnitPanel(GameManager& manager, ui::Element& parent, UnitActions& actions)
     : HudPart(manager),
-      UnitInfoPanel(
-          ui::Row(manager.hudLayer,
-                  {.anchor = Anchor::BottomLeft, .margin = kScreenMargin, .gap = kTight, .align = ui::Align::End},
-                  "UnitInfoPanel")),
+      UnitInfoPanel(ui::Row(parent, {.gap = kTight, .align = ui::Align::End}, "UnitInfoPanel")),
       column_(ui::Column(UnitInfoPanel, {.gap = kTight})),
       actionBar_(manager, column_, actions),
       card_(std::make_unique<Card>(column_, manager.tooltips, actions)),

@@ -8,7 +8,7 @@
 
 class UnitPanel : HudPart {
 public:
-    UnitPanel(GameManager& manager, UnitActions& actions);
+    UnitPanel(GameManager& manager, ui::Element& parent, UnitActions& actions);
     ~UnitPanel();
 
     void SetUnitsInfoPanel(bool value);

@@ -96,7 +96,6 @@ TEST(UnitPanel, ATunnelerNeitherUnloadsBelowGroundNorSurfacesUnderAnotherUnit) {
     game.Spawn(UnitId::bugSpiker, {0, 0});
     EXPECT_TRUE(game.Refuses("UnitInfo_ButtonEnterSubterreanMode"));
     EXPECT_TRUE(tunneler.isUnderground);
-    EXPECT_EQ(game.TextOf("TooltipTitle"), "Burrow");  // as it was when the pointer came
     game.Hover("PressDeselectUnit");
     game.Hover("UnitInfo_ButtonEnterSubterreanMode");
     EXPECT_EQ(game.TextOf("TooltipTitle"), "Surface");
