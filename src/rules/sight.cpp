@@ -3,7 +3,16 @@
 #include "board/map_generator.h"
 
 namespace {
+
 constexpr int kHQSight = 2;
+
+// A sight list runs from the watcher's cell outward, so its two ends rule out most of the board.
+bool Covers(const PointList& sightList, HexPoint point) {
+    return !sightList.empty() &&
+           HexDistance(sightList.front(), point) <= HexDistance(sightList.front(), sightList.back()) &&
+           Holds(sightList, point);
+}
+
 }  // namespace
 
 bool Sight::CheckIfCellCanBeTargetUsingRaycast(HexPoint fromPoint, HexPoint toPoint) const {
@@ -135,13 +144,13 @@ void Sight::SetInitialLineOfSightForPlayerGroups() {
 
 bool Sight::OtherPlayerOrAlliedCharsHaveThisPoint(const UnitCharacter* excludeThisChar, HexPoint thisPoint) const {
     return std::ranges::any_of(generator.listOfUnitsCharacters, [&](const UnitCharacter* unit) {
-        return unit != excludeThisChar && Holds(unit->pointsWithVisibility, thisPoint) && IsSeeing(*unit);
+        return unit != excludeThisChar && Covers(unit->pointsWithVisibility, thisPoint) && IsSeeing(*unit);
     });
 }
 
 bool Sight::OtherPlayerOrAlliedLocationsHaveThisPoint(HexPoint thisPoint) const {
     return std::ranges::any_of(generator.listOfLocations, [&](const Location* location) {
-        return Holds(location->pointsWithVisibility, thisPoint) &&
+        return Covers(location->pointsWithVisibility, thisPoint) &&
                generator.players.IsViewingSide(location->belongToPlayer);
     });
 }
