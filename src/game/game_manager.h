@@ -14,6 +14,7 @@
 #include "game/hud/hud.h"
 #include "game/setup/scenario_panel.h"
 #include "game/tooltips.h"
+#include "game/tutorial/tutorial_script.h"
 #include "platform/scene/scene.h"
 
 class BoardInput;
@@ -76,6 +77,7 @@ public:
     // The HUD.
     Tooltips tooltips{*this};
     Hud hud{*this};
+    Tutorials tutorials{*this};
 
     // Set-up and the course of a game. The options come last, so that their button lies over every other panel.
     KillStatistics killStatistics{settingsFile};

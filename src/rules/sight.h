@@ -32,7 +32,7 @@ public:
     bool OtherFriendlyUnitsHasSight(const UnitCharacter& thisUnit, const UnitCharacter& unitOnSight) const;
     bool OtherFriendlyLocationsHasSight(const UnitCharacter& thisUnit, const UnitCharacter& unitOnSight) const;
 
-    Color outOfSightValue{0.42f, 0.47f, 0.6f};
+    Color outOfSightValue{0.48f, 0.54f, 0.72f};
     bool seeAllUnits = false;
 
 private:

@@ -46,7 +46,7 @@ void UnitBadges::Draw(DrawList& list) {
     if (!list.View().Overlaps(object.World().Bounds(kReach))) return;
     const Places& at = isAirborne ? kInTheAir : kOnTheGround;
     DrawCounter(list, HealthDisplay, isSpent ? spentPlate_ : readyPlate_, at.health, 17);
-    DrawCounter(list, MovesDisplay, movesPlate_, at.health + Vec2{-27, -9}, 14);
+    DrawCounter(list, MovesDisplay, movesPlate_, at.health + Vec2{-25, -14}, 14);
     DrawCounter(list, TransportDisplay, transportPlate_, at.passengers, 14);
     DrawSign(list, VeterancyDisplay, at.rank);
     DrawSign(list, CommanderDisplay, at.rank);

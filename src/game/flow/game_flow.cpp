@@ -11,6 +11,7 @@ namespace {
 constexpr float kFadeSeconds = 1;
 constexpr float kExitFadeSeconds = 2;
 constexpr float kSecondsInTheDark = 0.1f;
+constexpr float kSecondsBeforeTutorial = 1.5f;
 constexpr float kOpeningZoom = 235;
 constexpr Vec2 kAboveStart{0, 35};
 
@@ -80,6 +81,7 @@ void GameFlow::EndGame(Outcome outcome) {
     const MapGenerator& generator = manager_.generator;
     manager_.outcome = outcome;
     manager_.hud.ShowFinalScore();
+    manager_.tutorials.Close();
     endPanel_.Show(generator.players.FactionOf(generator.currentHumanPlayerIndexTurn));
 }
 
@@ -150,12 +152,15 @@ FrameRoutine GameFlow::BeginGame() {
     co_await Seconds(kSecondsInTheDark);
     co_await BlackFaderStart();
     manager_.hud.AnnounceFirstTurn();
+    co_await Seconds(kSecondsBeforeTutorial);
+    manager_.tutorials.CheckTutorials();
 }
 
 // Ends in the dark. The match stops at once, so that nothing is won or lost during the fade.
 FrameRoutine GameFlow::LeaveGame() {
     manager_.generator.StopMatch();
     endPanel_.Close();
+    manager_.tutorials.Close();
     ClosePanelWithAnimationScale(manager_.boardOptions.panel.dialog);
     co_await FadeToBlack(kFadeSeconds);
 

@@ -1,0 +1,55 @@
+#include "game/flow_fixture.h"
+
+namespace {
+
+FlowGame TutorialIn(int language) {
+    MemoryFolder folder = FolderFor(GameMode::Campaign, {{"Campaign/Tutorial1", EasyWin()},
+                                                         {"Campaign/Tutorial2", EasyWin()},
+                                                         {"Campaign/Tutorial3", EasyWin()},
+                                                         {"Campaign/TerranMission1", EasyWin()}});
+    SettingsFile(folder).Save("language", language);
+    return FlowGame(std::move(folder));
+}
+
+TEST(Tutorial, PagesTurnWithinTheirBoundsAndReopenWhereTheyWereClosed) {
+    FlowGame game = TutorialIn(0);
+    game.StartMission(2);
+    EXPECT_FALSE(game.Shows("Button_previous"));
+    game.Use("Button_next");
+    game.Use("Button_next");
+    EXPECT_TRUE(game.Shows("lessonTransportText"));
+    EXPECT_FALSE(game.Shows("Button_next"));
+    game.Use("Button_previous");
+    game.Use("CloseTutorial");
+    EXPECT_FALSE(game.Shows("PageNumber"));
+
+    game.Manager().flow.PressRestartMission();
+    game.WaitForTurn();
+    EXPECT_EQ(game.TextOf("PageNumber"), "2 / 3");
+}
+
+TEST(Tutorial, PlayGoesOnBesideThePagesAndOtherMissionsHaveNone) {
+    FlowGame game = TutorialIn(0);
+    game.StartMission(0);
+    ASSERT_TRUE(game.Shows("lessonCameraText"));
+    game.AttackEast();
+    game.WaitForOutcome();
+    game.Use("PressReturnToMissionsSelected");
+    game.StartMission(3);
+    EXPECT_FALSE(game.Shows("PageNumber"));
+}
+
+TEST(Tutorial, EveryPageFitsInEveryLanguage) {
+    for (int language = 0; language < 5; ++language) {
+        for (int tutorial = 0; tutorial < 3; ++tutorial) {
+            FlowGame game = TutorialIn(language);
+            game.StartMission(tutorial);
+            for (bool more = true; more; game.Use(more ? "Button_next" : "CloseTutorial")) {
+                EXPECT_THAT(ui::LayoutFaults(game.Canvas()), testing::IsEmpty()) << game.TextOf("PageNumber");
+                more = game.Shows("Button_next");
+            }
+        }
+    }
+}
+
+}  // namespace
