@@ -61,7 +61,8 @@ void CellLook::Draw(DrawList& list) {
         DrawFeatures(painter);
         painter.Add(kFeaturesLayer, 2, {outline, grid});
     } else if (cell_.generator.settings.IsEditor()) {
-        painter.Add(kFeaturesLayer, 2, {outline, true}, kWhite.WithAlpha(grid ? 1 : 0.4f));  // holes can be painted
+        // Only here is a hole outlined, since only here can it be painted.
+        painter.Add(kFeaturesLayer, 2, {outline, true}, kWhite.WithAlpha(grid ? 1 : 0.4f));
     }
     DrawMarkers(painter);
 }

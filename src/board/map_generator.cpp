@@ -22,6 +22,9 @@ void MapGenerator::BeginMatch(const std::vector<std::string>& typedNames) {
     // The first player is chosen before the units are refreshed, since only his show their move points.
     players.SetFirstPlayerStarting();
     players.SetUnitsColorsToPlayersAndRefresh();
+    for (UnitCharacter* unit : listOfUnitsCharacters) {
+        if (unit->belongToPlayer == 0) unit->RefreshActionPointsUI();  // no player's turn gives these their badges
+    }
     players.SetPlayersNames(typedNames);
     startPositions.DisableAllPlayerStartPos();
     spawners.DisableImagesOfAllSpawners();

@@ -24,6 +24,9 @@ constexpr Section kSections[] = {
     {"spawners", &MapRecords::allSpawnersInSaveFormat, 0, 5},
 };
 
+// Three times the units that the largest board has room for. Every record becomes objects many times its own size.
+constexpr size_t kMostRecords = 10'000;
+
 std::string KeyOf(const Section& section, size_t index) { return section.prefix + std::to_string(index); }
 
 bool IsOutside(std::optional<int> value, int last) { return value && (*value < 0 || *value > last); }
@@ -36,6 +39,7 @@ std::string FindFault(const MapRecords& map) {
     if (std::ssize(map.allMapCellsSaveFormat) < cellCount) return "it has fewer tile records than cells";
     for (const Section& section : kSections) {
         const std::vector<std::string>& records = map.*section.records;
+        if (records.size() > kMostRecords) return std::string("it has too many records of ") + section.prefix;
         for (size_t i = 0; i < records.size(); ++i) {
             const RecordReader record(records[i]);
             if (section.cellField && IsOutside(record.Int(*section.cellField), cellCount - 1)) {
@@ -62,11 +66,14 @@ std::optional<MapRecords> ReadMapRecords(const DataFolder& data, const std::stri
     if (!file) return refuse("it does not parse");
 
     MapRecords map{file->Get<int>("mapWidth").value_or(0), file->Get<int>("numberOfPlayers")};
+    if (file->Has("numberOfPlayers") && !map.numberOfPlayers) return refuse("numberOfPlayers is outside 0 to 8");
     for (const Section& section : kSections) {
         std::vector<std::string>& records = map.*section.records;
         while (auto record = file->Get<std::string>(KeyOf(section, records.size())))
             records.push_back(std::move(*record));
     }
+    const auto cellCount = static_cast<size_t>(HexGrid::CellCount(std::clamp(map.mapWidth, 0, kMaxMapWidth)));
+    if (map.allMapCellsSaveFormat.size() > cellCount) map.allMapCellsSaveFormat.resize(cellCount);
     if (const std::string fault = FindFault(map); !fault.empty()) return refuse(fault);
     return map;
 }

@@ -30,7 +30,8 @@ constexpr RoadRule kRoadRules[] = {
 };
 // clang-format on
 
-constexpr int kStraightsAndBends[] = {3, 2, 1, 4, 5, 6, 7, 8, 9};
+// For a road that leaves the board, in order of preference.
+constexpr int kStraightsAndBends[] = {3, 2, 4, 1, 5, 6, 7, 8, 9};
 
 template <class Test>
 unsigned ArmsWhere(HexPoint point, Test test) {

@@ -35,7 +35,7 @@ void UnitCharacter::SetPlague(int whoPutThePlague) {
     isPlagued = true;
     RefreshActionPointsUI();
     if (IsCurrentPlayers() || badges.HealthDisplay.shown) SetEffectsOfDamage();
-    plaguedEffect.SetShown(IsVisible());
+    plaguedEffect.SetShown(IsVisible());  // the fumes must not give away a unit in the fog
 }
 
 void UnitCharacter::RestoreHealth(int healthToRestore) {
@@ -57,7 +57,7 @@ void UnitCharacter::SetHealNumber(int healthValue) {
 void UnitCharacter::RepairThisUnit(UnitCharacter& engagedUnit) {
     if (--NumberOfAttacks <= 0) NumberOfAttacks = NumberOfMoves = 0;
     if (IsBugRepair()) {
-        FaceAlong(myPoint, engagedUnit.myPoint);
+        rig.SetMirrored(IsMoveLeftOrRight(myPoint, engagedUnit.myPoint));  // only the figure turns to its patient
         rig.Play("bugRepair_attack");
         generator.sounds.Play(Sound::bug_repair_sound);
     }

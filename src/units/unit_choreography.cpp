@@ -96,20 +96,29 @@ constexpr Cues kCruiseMissile{Flash("Launch"), Fire(Effect::CruiseMissile, {0, 1
                               Play(CruiseMissileLaunchSound), kAwaitShot, kExplosion};
 // clang-format on
 
-SceneObject& Launch(const Cue& cue, const UnitCharacter& attacker, const UnitCharacter& target, Vec2 shake) {
+// The target as it was when the attack began: another blow may kill it, and its object become a unit elsewhere.
+struct Mark {
+    HexPoint point;
+    Vec2 position;
+    bool inTheAir;
+};
+
+Mark MarkOf(const UnitCharacter& target) { return {target.myPoint, target.object.Position(), target.IsAirUnit()}; }
+
+SceneObject& Launch(const Cue& cue, const UnitCharacter& attacker, const Mark& target, Vec2 shake) {
     const Flight& flight = cue.flight;
     SceneObject& shot = attacker.generator.effects.PlayEffect(attacker.myPoint, cue.effect, flight.lift);
-    const auto distance = static_cast<float>(HexDistance(attacker.myPoint, target.myPoint));
-    const Vec2 aim = target.object.Position() + shake + Vec2{0, target.IsAirUnit() ? flight.airAim : flight.surfaceAim};
+    const auto distance = static_cast<float>(HexDistance(attacker.myPoint, target.point));
+    const Vec2 aim = target.position + shake + Vec2{0, target.inTheAir ? flight.airAim : flight.surfaceAim};
     shot.Get<MissileMoveScript>()->SetTargetAndFire((distance + flight.extraCells) * flight.timeScale, aim,
                                                     flight.divisionFactorForBezier);
     return shot;
 }
 
-FrameRoutine Perform(const Cues& cues, UnitCharacter& attacker, const UnitCharacter& target) {
+FrameRoutine Perform(const Cues& cues, UnitCharacter& attacker, Mark target) {
     MapGenerator& generator = attacker.generator;
     Dice& dice = generator.cosmeticDice;
-    const bool inTheAir = target.IsAirUnit();
+    const bool inTheAir = target.inTheAir;
     const SceneObject* firstShot = nullptr;
     Vec2 shake;
     for (const Cue& cue : cues) {
@@ -121,14 +130,14 @@ FrameRoutine Perform(const Cues& cues, UnitCharacter& attacker, const UnitCharac
                 break;
             case Cue::kFlash: attacker.rig.Trigger(cue.name); break;
             case Cue::kSound: generator.sounds.Play(cue.sound); break;
-            case Cue::kHit: generator.effects.PlayEffect(target.myPoint, cue.effect, inTheAir ? cue.amount : 0); break;
+            case Cue::kHit: generator.effects.PlayEffect(target.point, cue.effect, inTheAir ? cue.amount : 0); break;
             case Cue::kExplode:
-                generator.effects.PlayEffect(target.myPoint, Effect::AT_Explosion, inTheAir ? 30 : 0);
+                generator.effects.PlayEffect(target.point, Effect::AT_Explosion, inTheAir ? 30 : 0);
                 generator.sounds.Play(inTheAir ? AircraftExplosionSound : ExplosionsGenericSounds);
                 break;
             case Cue::kCrater:
-                target.Cell().SetExplosionCrater();
-                generator.locations.IncreaseDestructionHere(target.myPoint);
+                generator.Cell(target.point).SetExplosionCrater();
+                generator.locations.IncreaseDestructionHere(target.point);
                 break;
             case Cue::kFire: {
                 const SceneObject& shot = Launch(cue, attacker, target, shake);
@@ -146,16 +155,17 @@ FrameRoutine Perform(const Cues& cues, UnitCharacter& attacker, const UnitCharac
 }  // namespace
 
 FrameRoutine UnitCharacter::AttackAnimations(UnitCharacter& engagedUnit) {
+    const Mark target = MarkOf(engagedUnit);
     co_await NextFrame();
-    const Against against = engagedUnit.IsAirUnit() ? kAircraft : kSurface;
+    const Against against = target.inTheAir ? kAircraft : kSurface;
     const auto row = std::ranges::find_if(kChoreographies, [&](const Choreography& candidate) {
         return candidate.attacker == UNIT_ID && (candidate.against == kAny || candidate.against == against);
     });
-    if (row != std::end(kChoreographies)) co_await Perform(row->cues, *this, engagedUnit);
+    if (row != std::end(kChoreographies)) co_await Perform(row->cues, *this, target);
     hasFinishedAttackAnimations = true;
 }
 
 FrameRoutine UnitCharacter::CruiseMissileAttackAnimations(UnitCharacter& engagedUnit) {
-    co_await Perform(kCruiseMissile, *this, engagedUnit);
+    co_await Perform(kCruiseMissile, *this, MarkOf(engagedUnit));
     hasFinishedAttackAnimations = true;
 }

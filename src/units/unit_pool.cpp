@@ -102,7 +102,7 @@ void UnitPool::SetUnitScaleAccording() {
 
 UnitCharacter& UnitPool::Create() {
     UnitCharacter& unit = generator.root->AddChild("Unit").Add<UnitCharacter>(generator, created_++);
-    unit.SetScale();
+    unit.SetScale();  // or a map's units would differ in size from the recruits
     return *generator.listOfUnitsCharacters.emplace_back(&unit);
 }
 

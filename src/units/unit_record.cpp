@@ -40,6 +40,7 @@ void UnitCharacter::ReadRecord(const RecordReader& record) {
     std::apply([&](auto&... fields) { record.ReadFrom(kFirstPlainField, fields...), (Bound(fields), ...); },
                PlainFields(*this));
     if (typeOfUnit < TypeOfUnit::heavyArmor || typeOfUnit > TypeOfUnit::naval) typeOfUnit = classOfType;
+    if (isUnitGroupActive) maxHealth = std::max(maxHealth, 1);  // or nothing could kill it, and no game would end
     if (record.Int(kLevelField)) SetVeterancyXPAccordingValue();
     if (record.Size() <= kInstanceIdField) SetInternalID();
     if (generator.turnCounter == 1) SetFullHealth();
