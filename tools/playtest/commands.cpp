@@ -1,10 +1,12 @@
 #include "playtest/commands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "platform/numbers.h"
 #include "playtest/playtest.h"
+#include "playtest/targets.h"
 
 namespace {
 
@@ -38,7 +40,9 @@ Json Wait(Playtest& game, std::string_view argument) {
 // Rectangles are given from the top left, as in a shot.
 Json Ui(Playtest& game) {
     Json elements = Json::array();
-    for (const ui::ShownElement& shown : game.Ui()) {
+    std::vector<ui::ShownElement> all = ListWorldButtons(game.CurrentScene());
+    std::ranges::move(game.Ui(), std::back_inserter(all));
+    for (const ui::ShownElement& shown : all) {
         const long left = std::lround(shown.rect.min.x), right = std::lround(shown.rect.max.x);
         const long bottom = std::lround(shown.rect.min.y), top = std::lround(shown.rect.max.y);
         const Json rect = {left, std::lround(game.platform.display.size.y) - top, right - left, top - bottom};

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/input/hit_area.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
-#include "platform/ui/inspect.h"
 
 namespace {
 
@@ -43,6 +43,18 @@ Target Aim(const HitArea& area, const ui::Canvas* canvas) {
 }
 
 }  // namespace
+
+std::vector<ui::ShownElement> ListWorldButtons(const Scene& scene) {
+    std::vector<ui::ShownElement> buttons;
+    scene.hitAreas.ForEach([&](const HitArea& area) {
+        const SpriteRenderer* face = area.object.Get<SpriteRenderer>();
+        if (!face || !face->sprite) return;
+        const Rect bounds = area.object.World().Bounds(face->sprite->bounds);
+        const Rect pixels{scene.camera.WorldToScreen(bounds.min), scene.camera.WorldToScreen(bounds.max)};
+        buttons.push_back({nullptr, area.object.name, "", pixels, true});
+    });
+    return buttons;
+}
 
 std::optional<Target> FindTarget(Scene& scene, std::string_view nameOrText) {
     if (nameOrText.empty()) return std::nullopt;
