@@ -1,5 +1,5 @@
 """The menu's picture and the ends of the two campaigns."""
-from pictures.extras import SKITTERS, STINGERS, TOWNS, broadleaves, eggs, grass, hive, pines, rifleman, rocks, walker
+from pictures.extras import SKITTERS, STINGERS, TOWNS, broadleaves, eggs, grass, hive, rifleman, rocks, walker
 from pictures.heavens import Moon, Sky
 from pictures.landscape import Land, mound, peaks, rolling
 from pictures.lens import Lens
@@ -10,38 +10,45 @@ WIDE = 16 / 9
 
 
 def menu():
-    sky = Sky("e06838 50305c 0c1028", (0.7, 0.5), "ffa860", cover=0.46, banks=0.1, shade="181428", stars=0.6,
-              moons=[Moon((0.52, 0.2), 0.07, "9c90c0", (0.8, -0.3, 0.4), ringed=True)])
-    land = Land(lambda x, z: rolling(x, z, 6) + 45 * mound(x, z, (420, 950), 380) + peaks(x, z, 5000, 1500), "3c3038 584840")
-    s = Stage(Lens(75, 0.64, 0.85, -2, WIDE), sky, land, 6500, (40, 4000))
-    s.lighting(2.8, light("a8c0ff", 1.1), light("6058a0", 0.5), -35)
-    s.put("Crusher(.3, .5)", (0.85, 900), 143, 5.6, pitch=-3)
-    s.put("Tunneler(0, 1)", (0.63, 2200), 130, 8)
-    s.scatter(SKITTERS, 34, (0.64, 1.05), (520, 1300), turn=(130, 170), apart=75)
-    s.put("PouncerLeaping(0, 1, 0)", (0.88, 380), 160, 1.3)
-    s.scatter(STINGERS, 12, (0.6, 1), (1500, 3500), (1.2, 1.6), (130, 170), heights=(0.06, 0.3), apart=200)
-    walker(s, (0.44, 680), -8, 500, 2.3)
-    rifleman(s, (0.5, 350), -5, 400)
-    rifleman(s, (0.39, 450), -5, 500)
-    s.blast((0.67, 1000), 70)
-    rocks(s, (0.3, 0.27, 0.3))
-    s.motes(60, (-2, 1.4), 0.16, light("ff9040", 3))
+    sky = Sky("f07838 58305c 0c1028", (0.62, 0.55), "ffb068", 1.1, cover=0.45, banks=0.09, shade="181428", stars=0.6)
+    land = Land(lambda x, z: rolling(x, z, 5) + peaks(x, z, 6000, 1100), "302830 4c4040", cracked=True)
+    s = Stage(Lens(100, 0.63, 0.85, -3, WIDE), sky, land, 8000, (45, 3000), shafts=0.3)
+    s.lighting(3, light("a0c0ff", 1.4), light("5048a0", 0.4), -50)
+    worm = s.put("Tunneler(0, .7)", (0.9, 1500), 151, 8.5, pitch=4)
+    s.lamp(worm(62, 40, 0), 150, light(VENOM, 1.4))
+    s.dust((0.72, 1.02), 1250, 85, "784838", 0.6)
+    s.put("Tunneler(0, -.5)", (0.7, 4600), 150, 7)
+    s.put("Crusher(0, .7)", (0.88, 570), 146, 1.9)
+    s.scatter(SKITTERS, 14, (0.66, 0.82), (760, 1200), (0.75, 0.9), (125, 165), apart=85)
+    s.scatter(SKITTERS, 26, (0.55, 0.72), (1500, 2600), (0.8, 1), (110, 150), apart=90)
+    s.put("Skitter(0, -1)", (0.72, 590), 155, 1)
+    s.scatter(STINGERS, 15, (0.53, 0.75), (2600, 5000), (1.2, 1.6), (130, 170), heights=(0.04, 0.3), apart=300)
+    walker(s, (0.455, 800), 12, 520, 2.5)
+    rifleman(s, (0.545, 450), 4, 200)
+    s.put("MarineAT(Halted, 1)", (0.365, 510), 14)
+    gunship = s.put("Gunship(20)", (0.44, 0.2, 1400), 15, 1.9, pitch=-8, bank=-10)
+    s.missile(gunship(16, -8, -24), (0.6, 0.28, 1300), 10, 5)
+    s.blast((0.68, 1050), 66)
+    rocks(s, (0.3, 0.27, 0.3), (350, 1500))
+    s.motes(70, (-2, 1.4), 0.16, light("ff9040", 3))
+    s.dim_left(0.42)
     return s
 
 
 def terran_victory():
-    sky = Sky("ffd8a0 90b0c8 3060a0", (0.62, 0.5), "ffd898", disc=0.016, cover=0.38, banks=0.07, shade="687898", seed=21)
+    sky = Sky("ffc080 80a8c8 3060a0", (0.62, 0.5), "ffc880", 0.8, disc=0.016, cover=0.38, banks=0.07, shade="687898", seed=21)
     land = Land(lambda x, z: rolling(x, z, 6) + 200 * ramp(900, 520, z + 0.5 * x) + peaks(x, z, 6500, 1500), "405c24 708034", snow=1100)
-    s = Stage(Lens(265, 0.58, aspect=WIDE), sky, land, 12000, (60, 9000), shafts=0.4)
+    s = Stage(Lens(265, 0.58, aspect=WIDE), sky, land, 16000, (60, 14000), shafts=0.2)
     s.lighting(2.6, light("fff0e0", 1), light("80a0d8", 0.55), 55)
-    s.put("MechWalker(Halted)", (0.17, 560), 20, 2.1)
-    s.put("Marine(Halted, 0)", (0.37, 330), 15)
-    s.put("MarineAT(Halted, 0)", (0.49, 450), -20)
+    s.put("MechWalker(Halted)", (0.17, 600), 28, 2)
+    s.put("Marine(Halted, 0)", (0.35, 380), 35)
+    s.put("VictoryFlag()", (0.42, 520), 0, 1.25, pitch=-3)
+    s.put("MarineAT(Halted, 0)", (0.54, 470), 25)
     for variant, place in enumerate([(0.72, 3300), (0.86, 3000), (0.8, 4200)]):
         s.put(TOWNS[variant], place, 0, 5)
-    for u, v, z in [(0.72, 0.16, 1300), (0.6, 0.13, 1600), (0.8, 0.27, 1600)]:
-        bomber = s.put("TerranBomber()", (u, v, z), 30, 1.6, pitch=10, bank=-20)
-        s.missile(bomber(-1500, -60, 0), bomber(-36, 5, 0), 0, 5, trail="ffffff")
+    for u, v, z in [(0.78, 0.24, 1300), (0.9, 0.2, 1700), (0.88, 0.35, 1600)]:
+        bomber = s.put("TerranBomber()", (u, v, z), 10, 1.6, pitch=10, bank=-20)
+        s.missile(bomber(-200, -8, 0), bomber(-36, 5, 0), 0, 5, trail="ffffff")
     broadleaves(s, 90, (0.45, 1.05), (1700, 5500), (0.28, 0.44, 0.15), (2.6, 4))
     grass(s, (0.5, 0.6, 0.22), (190, 800), 11, 2400)
     s.motes(50, (1, 0.3), 0.16, light("fff0b0", 1.2))
@@ -50,18 +57,18 @@ def terran_victory():
 
 def bug_victory():
     sky = Sky("70c0a8 305880 101438", (0.3, 0.62), "c0ffd0", 0.6, cover=0.33, shade="182440", stars=1.2, seed=22,
-              moons=[Moon((0.72, 0.27), 0.13, "b0a8d8", (-0.8, -0.1, 0.4), ringed=True)])
-    land = Land(lambda x, z: rolling(x, z, 7) + 40 * mound(x, z, (170, 620), 260) + peaks(x, z, 5000, 1300), "24402c 405834")
-    s = Stage(Lens(85, 0.68, aspect=WIDE), sky, land, 8000, (45, 4000))
-    s.lighting(2, light("c0c0ff", 0.95), light("5070b0", 0.5), -35)
-    s.put("Crusher(0, .6)", (0.73, 620), 165, 2.9, pitch=10)
-    s.put("Mender(0, 1)", s.ground(0.4, 470, -8), 20, 1.1)
-    s.put("TerranTank(0, 0)", s.ground(0.14, 640, -14), 40, 2, (0.25, 0.36, 0.36), pitch=-7, bank=12)
-    s.scatter(SKITTERS, 16, (0.25, 0.6), (800, 1800), (0.8, 1), (200, 250), apart=110)
-    for place, count in [((0.9, 420), 7), ((0.24, 470), 4), ((0.57, 430), 3)]:
-        eggs(s, place, count, 0.8)
-    hive(s, (0.45, 3300), 5)
-    s.missile((0.17, 6000), (0.3, 0.12, 6000), 500, 22, "c0e0ff", "d0e8e8")
-    grass(s, (0.26, 0.46, 0.3), (300, 1200), 13, 2400)
+              moons=[Moon((0.72, 0.29), 0.12, "b0a8d8", (-0.8, -0.1, 0.4), ringed=True)])
+    land = Land(lambda x, z: rolling(x, z, 7) + 22 * mound(x, z, (190, 760), 420) + peaks(x, z, 5000, 1300), "24402c 405834")
+    s = Stage(Lens(95, 0.6, aspect=WIDE), sky, land, 8000, (45, 4000))
+    s.lighting(2, light("c0c0ff", 1.1), light("5070b0", 0.5), -60)
+    s.put("Crusher(0, .9)", s.ground(0.73, 700, -6), 158, 2.9)
+    s.put("Mender(0, 1)", s.ground(0.42, 520, -6), 20, 1.1)
+    s.put("TerranTank(0, 0)", s.ground(0.16, 700, -16), 325, 2, (0.25, 0.36, 0.36), pitch=-7, bank=12)
+    s.scatter(SKITTERS, 10, (0.25, 0.55), (1100, 2200), (0.8, 1), (200, 250), apart=110)
+    for place, count in [((0.9, 480), 7), ((0.27, 520), 4), ((0.56, 490), 3)]:
+        eggs(s, place, count, 1)
+    hive(s, (0.45, 3800), 5)
+    s.missile((0.24, 6000), (0.34, 0.21, 6000), 260, 22, "c0e0ff", "d0e8e8")
+    grass(s, (0.26, 0.46, 0.3), (330, 1500), 12, 2600)
     s.motes(130, (0.2, 0.3), 0.35, light(VENOM, 2))
     return s

@@ -36,21 +36,21 @@ def rifleman(stage, place, turn, target, team=None):
     stage.gunfire(marine(63, 60, -11), marine(target, 60, -11), 0.8)
 
 
-def walker(stage, place, turn, target, size=2.0, pitch=0):
-    mech = stage.put("MechWalker(.2)", place, turn, size, pitch=pitch)
+def walker(stage, place, turn, target, size=2.0):
+    mech = stage.put("MechWalker(.2)", place, turn, size)
     for side in (-25, 25):
         stage.gunfire(mech(49, 63.5, side), mech(target / size, 63.5, side), size * 0.6)
 
 
 def tank(stage, place, turn, target, size=2.2):
     hull = stage.put("TerranTank(0, 1)", place, turn, size)
-    stage.gunfire(hull(66, 46, 0), hull(target / size, 46 + 0.12 * target / size, 0), size * 1.1, rounds=1)
+    stage.gunfire(hull(66, 46, 0), hull(target / size, 46 + 0.12 * target / size, 0), size * 0.9, rounds=1)
 
 
 def salvo(stage, place, turn, ends, size=2.0):
     """An artillery mech, and its rockets as far as they have flown."""
     mech = stage.put("MechArtillery(Halted)", place, turn, size)
-    stage.flash(mech(26, 74, 0), 12 * size)
+    stage.flash(mech(26, 74, 0), 8 * size)
     for end in ends:
         stage.missile(mech(26, 74, 0), end, 30, 3 * size)
 

@@ -29,13 +29,13 @@ class Moon:
         else:
             face = 0.75 + 0.22 * swell(x * 3 / (1 + z) + 5, y * 3 / (1 + z), 6, 0.62)
         disc = ramp(1, 0.985, reach)
-        glow = disc * (day * face + 0.02)
+        glow = disc * (day * face + 0.035)
         if self.ringed:
             orbit = np.hypot(along, across * 5.5)
             ring = ramp(1.3, 1.4, orbit) * ramp(2.25, 2.1, orbit) * np.clip(0.55 + 0.4 * swell(orbit * 9, 0, 3), 0, 1)
             ring *= np.where(across > 0, 1 - disc, 1)
             glow = glow * (1 - ring) + ring * 0.6
-        sky[near] = sky[near] * (1 - 0.2 * disc[:, None]) + glow[:, None] * light(self.colour)
+        sky[near] = sky[near] * (1 - 0.3 * disc[:, None]) + glow[:, None] * light(self.colour)
         return near, disc
 
 
@@ -75,7 +75,7 @@ class Sky:
             sky += ramp(self.disc, self.disc * 0.85, away)[..., None] * light(self.sunlight, 7)
         lit = air * 0.9 + (0.16 + 1.3 * np.exp(-away / 0.22))[..., None] * light(self.sunlight, self.glare)
         dark = blend(light(self.shade), air, 0.15 + 0.75 * ramp(0.14, 0, rays[..., 1]))
-        for layer in (self._high_cloud, self._cumulus)[:1 + bool(self.banks)]:
+        for layer in (self._high_cloud, self._cumulus) if self.banks else (self._high_cloud,):
             alpha, shine = layer(rays, lens.ray(*self.sun))
             sky = blend(sky, blend(dark, lit, shine), alpha)
         return sky

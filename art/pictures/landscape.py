@@ -37,6 +37,7 @@ class Land:
     rock: str = "6a6058"
     water: str = None  # the colour of what floods all below y = 0
     waves: float = 0.3
+    surge: float = 0  # the height of real waves, for a rough sea
     snow: float = None  # the height at which it starts
     stains: tuple = ()  # (share at (x, z), colour)
     cracked: bool = False
@@ -70,4 +71,13 @@ class Land:
             low, rise = y.min(), np.ptp(y)
             placing = f"{vector((span, rise, span))}, {vector((-span / 2, low, -span * BEHIND))}"
             text += f'GroundField("{save((y - low) / rise)}", "{save(colours)}", {placing}, {int(self.cracked)})\n'
-        return text + (f"OpenWater({vector(light(self.water))}, {self.waves})\n" if self.water else "")
+        return text + (self._water(save, cells) if self.water else "")
+
+    def _water(self, save, cells):
+        look = f"{vector(light(self.water))}, {self.waves}"
+        if not self.surge:
+            return f"OpenWater({look}, 0)\n"
+        span = 3600
+        x, z = np.meshgrid(*[np.linspace(0, span, cells * 2)] * 2)
+        crests = crags(x / 420, z / 260, 5) / 1.1
+        return f'OpenWater({look}, {-self.surge * 0.4}) RoughWater("{save(crests)}", {span}, {self.surge}, {look})\n'

@@ -7,7 +7,7 @@ from pictures.lens import Lens
 from pictures.patterns import billow, blend, gradient, light, ramp, swell
 
 MIDDLE, RADIUS = (0.36, 1.02), 0.8  # in picture widths from the top left
-SUN = np.array([0.62, 0.6, -0.5])
+SUN = np.array([0.5, 0.52, -0.69])
 
 
 def _surface(x, y, z):
@@ -17,7 +17,7 @@ def _surface(x, y, z):
     whirl = 0.35 * swell(east * 1.5, north * 1.5 + 9, 3)
     cloud = ramp(0.1, 0.9, swell(east * 1.3 + whirl + 20, north * 2.4 + whirl, 7, 0.62))
     sunward = x * SUN[0] + y * SUN[1] + z * SUN[2]
-    daylight = gradient(sunward, (-0.15, 0.03, 0.2, 0.6), [light("202848"), light("50405c"), light("b08878"), light("e0e0e8")])
+    daylight = gradient(sunward, (-0.15, 0.03, 0.2, 0.6), [light("202848"), light("50405c"), light("80605c"), light("9898a8")])
     night = ramp(0.15, -0.05, sunward) * ramp(0.02, 0.1, height) * (1 - cloud)
     towns = ramp(0.75, 1.2, swell(east * 60, north * 60, 2)) * ramp(0.2, 0.8, swell(east * 4, north * 4, 3)) * ramp(0.1, -0.1, x)
     veins = ramp(-0.5, -1.1, billow(east * 9 + whirl, north * 9, 3)) * ramp(0, 0.7, swell(east * 2 + 7, north * 2, 3)) * ramp(0, 0.2, x)

@@ -52,7 +52,7 @@ def puff(film, point, radius, colour, opacity, seed, heat=0.0, flame=FLAME):
     slope = lumps - billow(x + 0.12 * patch.sunward, y + 0.1, 3, 0.55) + 0.3 * (patch.x * patch.sunward + patch.y)
     shaded = (colour + patch.air * 0.06) * (0.45 + 1.3 * ramp(-0.5, 0.9, slope))[..., None]
     if heat:
-        shaded = shaded + gradient(heat * (0.25 + 0.62 * body - 0.2 * lumps - 0.12 * patch.y), (0.15, 0.33, 0.52, 0.75, 1.1), flame)
+        shaded = shaded + gradient(heat * (0.3 + 0.42 * body - 0.27 * billow(x * 1.7, y * 1.7, 4, 0.62) - 0.12 * patch.y), (0.15, 0.33, 0.52, 0.75, 1.1), flame)
     patch.cover(ramp(0, 0.25 if heat else 1.1 - 0.7 * opacity, body) * opacity, shaded)
 
 
@@ -77,6 +77,16 @@ def streak(film, start, end, radius, colour, spread=1.0, tail=0.0):
     film.colour[top:bottom, left:right] += (share * (film.depth[top:bottom, left:right] * nearness > 0.97))[..., None] * colour
 
 
+def bolt(film, start, end, radius, dice):
+    """Lightning: a random walk that forks as it goes."""
+    steps = dice.normal(0, np.linalg.norm(end - start) / 55, (24, 3)).cumsum(axis=0)
+    points = np.linspace(start, end, 24) + steps - np.linspace(steps[0], steps[-1], 24)
+    for near, far in zip(points, points[1:]):
+        streak(film, near, far, radius, light("c8e8ff", 5), tail=1)
+        if radius > 1.5 and dice.random() < 0.15:
+            bolt(film, far, far + (end - start) * 0.3 + (dice.normal(0, 0.2) * (start - end)[1], 0, 0), radius * 0.3, dice)
+
+
 def explosion(film, point, radius, seed, flame=FLAME):
     dice = np.random.default_rng(seed)
     for index in range(16):
@@ -84,10 +94,10 @@ def explosion(film, point, radius, seed, flame=FLAME):
         offset = dice.normal(0, 0.42, 3) * (0.35 + share) * (1, 0.7, 0) + (0, 0.25 + 0.8 * share, 0)
         puff(film, point + offset * radius, radius * dice.uniform(0.4, 0.62), light("2a2220"), 0.95, dice.uniform(0, 30),
              1.25 - share, flame)
-    for _ in range(46):
+    for _ in range(26):
         way = dice.normal(0, 1, 3) * (1, 0.6, 0.3) + (0, 0.9, 0)
         tip = way / np.linalg.norm(way) * radius * dice.uniform(1, 2.6)
-        streak(film, point + tip * dice.uniform(0.75, 0.93), point + tip, radius * 0.009, np.array(flame[3]) * 1.3)
+        streak(film, point + tip * dice.uniform(0.75, 0.93), point + tip, radius * 0.006, np.array(flame[3]) * 1.3)
     glow(film, point + (0, radius * 0.3, -radius), radius * 1.7, np.array(flame[2]) * 0.3)
 
 
@@ -103,6 +113,6 @@ def motes(film, count, drift, radius, colour, seed):
     """Embers, spores, rain or snow between the camera and the middle distance."""
     dice = np.random.default_rng(seed)
     for _ in range(count):
-        point = film.lens.point(dice.random(), dice.random(), dice.uniform(90, 600))
+        point = film.lens.point(dice.random(), dice.random(), dice.uniform(150, 700))
         way = np.array([*drift, 0]) * dice.uniform(0.5, 1.4) + dice.normal(0, 0.5, 3)
         streak(film, point, point + way, radius, colour * dice.uniform(0.15, 1), tail=0.3)

@@ -3,7 +3,7 @@ from bake import in_parallel
 from bake.sprites import Sprite, write_set
 from pictures import bug_shots, cover_shots, orbit, terran_shots
 
-OVERSAMPLING = 2
+OVERSAMPLING = 1.6
 SHOTS = {
     "menu": (cover_shots.menu, (1920, 1080)),
     "campaign": (orbit.Orbit, (1920, 1080)),

@@ -5,6 +5,7 @@ Things are placed by where they appear: u across the picture and z, the distance
 """
 import re
 from functools import cache, partial
+from itertools import groupby
 
 import numpy as np
 from scipy.spatial.transform import Rotation
@@ -14,7 +15,7 @@ from pictures import pyrotechnics
 from pictures.darkroom import HEADROOM, Darkroom
 from pictures.film import Film
 from pictures.lens import vector
-from pictures.patterns import light
+from pictures.patterns import light, ramp
 
 RED, BLUE, PURPLE, ORANGE = (0.88, 0.18, 0.14), (0.18, 0.46, 0.95), (0.62, 0.28, 0.88), (1, 0.52, 0.1)
 GUNFIRE, VENOM = "ffb060", "a8ff30"
@@ -84,11 +85,11 @@ class Stage:
         """Strengths or colours of the sun behind, of a key light from a bearing (0 is the camera's, 90 its right) and of the sky."""
         behind = self.lens.ray(*self.sky.sun)
         behind[1] = max(behind[1], 0.24)
-        side = np.array([np.sin(np.radians(bearing)), 0.55, -np.cos(np.radians(bearing))])
+        side = np.array([np.sin(np.radians(bearing)), 0.5, -np.cos(np.radians(bearing))])
         self._far_light(behind, light(self.sky.sunlight, sun), "")
         self._far_light(side, key, "")
-        self._far_light(side * (-1, 0, 0.3) + (0, 0.9, -0.2), fill, "shadowless")
-        self._far_light(side * (-1, 0, 0) + (0, 0.12, 0.75), light(self.sky.sunlight, sun * 0.3), "shadowless")
+        self._far_light(side * (-1, 0, 0.3) + (0, 1.2, -0.1), fill, "shadowless")
+        self._far_light(side * (-1, 0, 0) + (0, 0.1, 0.6), light(self.sky.sunlight, sun * 0.4), "shadowless")
 
     def _far_light(self, toward, colour, options):
         self._lights.append(f"light_source {{ {vector(toward * 2e5)} rgb {vector(colour)} {options} }}")
@@ -114,15 +115,19 @@ class Stage:
 
     def flash(self, point, radius, colour=GUNFIRE):
         self._paint(point - (0, 0, radius), pyrotechnics.flash, point, radius, light(colour), self._seed())
-        self.lamp(point + (0, radius, -radius), radius * 3.5, light(colour, 1.3))
+        self.lamp(point + (0, radius, -radius), radius * 6, light(colour, 1.3))
 
     def gunfire(self, muzzle, target, calibre=1.0, rounds=3):
         target = self._point(target)
-        self.flash(muzzle, 11 * calibre)
+        ahead = (target - muzzle) / np.linalg.norm(target - muzzle) * calibre
+        self.flash(muzzle + ahead * 3, 6 * calibre)
+        for length, width in ((34, 1.3), (20, 2.8), (16, 1), (16, 1), (16, 1)):
+            tip = muzzle + ahead * length + self.dice.normal(0, 5, 3) * calibre * (width == 1)
+            self._paint(muzzle, pyrotechnics.streak, tip, muzzle + ahead * 3, width * calibre, light("ff9838", 4))
         for index, share in enumerate(np.linspace(0, 0.8, rounds)):
             way = target - muzzle + self.dice.normal(0, 0.012, 3) * np.linalg.norm(target - muzzle)
             share += self.dice.uniform(0, 0.1) * bool(index)
-            self._paint(muzzle, pyrotechnics.streak, muzzle + way * share, muzzle + way * (share + 0.17), 0.55 * calibre, light(GUNFIRE, 9))
+            self._paint(muzzle, pyrotechnics.streak, muzzle + way * share, muzzle + way * (share + 0.17), 0.4 * calibre, light("ff9848", 7))
 
     def blast(self, place, radius, flame=pyrotechnics.FLAME):
         point = self._point(place)
@@ -154,27 +159,42 @@ class Stage:
     def motes(self, count, drift, radius, colour):
         self._effects.append((0, partial(pyrotechnics.motes, count=count, drift=drift, radius=radius, colour=colour, seed=self._seed())))
 
+    def lightning(self, start, end):
+        start, end = self._point(start), self._point(end)
+        self._paint(start, pyrotechnics.bolt, start, end, 4, self.dice)
+        self.glow(start, 900, light("b0e0ff", 1.2))
+
+    def dim_left(self, until):
+        """Darkens the picture toward its left edge, as a graduated filter would."""
+        def dim(film):
+            film.colour *= (0.2 + 0.8 * ramp(0, until, film.u))[..., None]
+
+        self._effects.append((-1, dim))
+
     def _source(self, darkroom, cells):
-        homes = sorted({home for _, home, _ in self._models} | {"pictures/scenery.inc"})
-        lines = [f"#declare Team = {vector(PURPLE)};"]  # a Spiker's web takes its colour when it is included
-        lines += [f'#include "{home}"' for home in ["common/studio.inc", *homes]]
-        for (team, home, model), name in self._models.items():
-            lines.append(f"#declare Team = {vector(team)}; #declare Livery = Team * .9; #declare {name} = object {{ {model} }}")
+        lines = ['#include "pictures/close_up.inc"', '#include "pictures/scenery.inc"']
+        for (team, home), models in groupby(sorted(self._models.items()), lambda entry: entry[0][:2]):
+            # Some parts take their paint when their file is included, so it is included again for each owner.
+            lines += [f"#declare Team = {vector(team)};", "#declare Livery = Team * .9;",
+                      f"#default {{ finish {{ {'Lacquered' if home.startswith('terran') else 'Matt'} }} }}", f'#include "{home}"']
+            lines += [f"#declare {name} = object {{ {model} }}" for (_, _, model), name in models]
+        lines.append("#default { finish { Matt } }")
         return "\n".join([*lines, *self._things, self.land.source(darkroom.save, cells)])
 
     def _mirrored_sky(self, darkroom):
-        """The sky as water reflects it."""
+        """The sky as water and armour reflect it."""
         bearing, rise = np.meshgrid(np.linspace(0, 2 * np.pi, 1024), np.linspace(np.pi / 2, -np.pi / 2, 512))
         rays = np.dstack([np.cos(bearing) * np.cos(rise), abs(np.sin(rise)), np.sin(bearing) * np.cos(rise)])
         return f'SkyDome("{darkroom.save(self.sky.seen(rays, self.lens) / HEADROOM)}", {HEADROOM})\n'
 
     def shoot(self, size):
         darkroom = Darkroom()
-        lights = "\n".join([self._mirrored_sky(darkroom) if self.land.water else "", *self._lights])
+        lights = "\n".join([self._mirrored_sky(darkroom), *self._lights])
         things = self._source(darkroom, min(900, 200 + size[0] // 3))
         film = Film(self.lens, *darkroom.expose(things, lights, self.lens, size))
         film.shade_creases()
         film.add_air(self.sky, self.visibility, self.mist)
+        film.add_rims(light(self.sky.sunlight))
         film.add_shafts(self.shafts)
         for _, effect in sorted(self._effects, key=lambda entry: -entry[0]):
             effect(film)
