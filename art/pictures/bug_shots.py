@@ -1,7 +1,8 @@
 """The nine missions of the Bug campaign, in order."""
 import numpy as np
 
-from pictures.extras import MARCHING, NESTS, SKITTERS, STINGERS, TOWNS, broadleaves, eggs, grass, hive, lob, pines, rocks, walker
+from pictures.extras import (MARCHING, NESTS, SKITTERS, STINGERS, TOWNS, broadleaves, eggs, grass, hive, lob, pines,
+                             rocks, walker)
 from pictures.heavens import Moon, Sky
 from pictures.landscape import Land, cliff, mound, peaks, rolling
 from pictures.lens import Lens
@@ -12,7 +13,8 @@ from pictures.stagecraft import ORANGE, PURPLE, VENOM, Stage
 
 def last_clutch():
     def shape(x, z):
-        return rolling(x, z, 5) + ramp(700, 1700, np.hypot(x * 1.5, z)) * (60 + 130 * crags(x / 700, z / 700)) + peaks(x, z, 5000, 1200)
+        rim = ramp(700, 1700, np.hypot(x * 1.5, z)) * (60 + 130 * crags(x / 700, z / 700))
+        return rolling(x, z, 5) + rim + peaks(x, z, 5000, 1200)
 
     sky = Sky("9888a8 484068 141428", (0.52, 0.3), "e0c8ff", 0.7, cover=0.3, shade="201c30", stars=0.6, seed=10,
               moons=[Moon((0.52, 0.33), 0.13, "c8c0d8", (0.5, 0.4, 0.6))])
@@ -24,7 +26,8 @@ def last_clutch():
     s.put("Skitter(.7, -1)", (0.82, 760), 130)
     for place, count, size in [((0.13, 290), 5, 1), ((0.85, 300), 7, 1.1), ((0.66, 400), 3, 0.8), ((0.36, 640), 6, 1)]:
         eggs(s, place, count, size)
-    for place, turn, size in [((0.03, 640), 0, 3.4), ((0.15, 950), 10, 3.8), ((0.97, 700), 180, 3.6), ((0.86, 1100), 170, 3.6)]:
+    for place, turn, size in [((0.03, 640), 0, 3.4), ((0.15, 950), 10, 3.8), ((0.97, 700), 180, 3.6),
+                              ((0.86, 1100), 170, 3.6)]:
         s.put("BugRib()", place, turn, size)
     s.smoke((0.3, 1500), 600, -0.3, "484050", 0.5)
     s.beam((0.76, 0.5, 1700), (0.66, -0.3, 1500), 4, light("ffe8c0", 0.3), 20)
@@ -37,9 +40,11 @@ def first_hunger():
     def strips(x, z):
         return ramp(0.1, 0.2, np.sin((x + 0.6 * z) / 210) * np.sin((z - 0.5 * x) / 420)) * (z > 1200)
 
-    sky = Sky("ffd088 98b8b8 3870a8", (0.58, 0.26), "ffc868", 0.7, disc=0.014, cover=0.4, banks=0.15, shade="8090a8", seed=11)
-    land = Land(lambda x, z: rolling(x, z, 30, 1500) * ramp(500, 2000, z) + 200 * ramp(1200, 5000, z) + peaks(x, z, 8000, 1300),
-                "a88430 c8a848", stains=[(strips, "507028")])
+    sky = Sky("ffd088 98b8b8 3870a8", (0.58, 0.26), "ffc868", 0.7, disc=0.014, cover=0.4, banks=0.15, shade="8090a8",
+              seed=11)
+    land = Land(
+        lambda x, z: rolling(x, z, 30, 1500) * ramp(500, 2000, z) + 200 * ramp(1200, 5000, z) + peaks(x, z, 8000, 1300),
+        "a88430 c8a848", stains=[(strips, "507028")])
     s = Stage(Lens(95, 0.52), sky, land, 12000, (60, 6000), shafts=0.12)
     s.lighting(2, light("ffe0c0", 1.2), light("88a8d8", 0.45), -70)
     s.put("Pouncer(.3, -.5)", s.ground(0.75, 420, 8), 152, 1.7, pitch=10)
@@ -101,10 +106,12 @@ def under_the_wall():
 
 def drowned_roads():
     def shape(x, z):
-        return np.tanh(swell(x / 800, z / 1100 + 2, 5, 0.45) * 3 - 0.3) * 24 + 60 * mound(x, z, (-900, 3300), 450) + peaks(x, z, 14000, 1300)
+        islets = np.tanh(swell(x / 800, z / 1100 + 2, 5, 0.45) * 3 - 0.3) * 24
+        return islets + 60 * mound(x, z, (-900, 3300), 450) + peaks(x, z, 14000, 1300)
 
     sky = Sky("f0b098 9078a8 385890", (0.3, 0.19), "ffc090", 0.7, disc=0.014, cover=0.4, shade="807098", seed=14)
-    s = Stage(Lens(620, 0.28, roll=6), sky, Land(shape, "284830 4c6838", water="0c4850", waves=0.06), 24000, shafts=0.05)
+    s = Stage(Lens(620, 0.28, roll=6), sky, Land(shape, "284830 4c6838", water="0c4850", waves=0.06), 24000,
+              shafts=0.05)
     s.lighting(1.8, light("ffe0d8", 1.5), light("8098d0", 0.55), -35)
     lead = s.put("Stinger(.25, .7)", (0.74, 0.56, 370), 162, 1.3, pitch=-12, bank=-20)
     s.put("Stinger(.6, 0)", (0.92, 0.25, 900), 170, 1.3, bank=-15)
@@ -112,8 +119,9 @@ def drowned_roads():
     s.scatter(STINGERS, 12, (0.4, 1), (1500, 3000), (1.2, 1.4), (170, 200), heights=(0.08, 0.5), apart=200)
     s.put("TerranHq()", (0.23, 3500), 0, 4)
     for u, z, turn in [(0.2, 2200, 15), (0.5, 3100, -20)]:
+        along = np.array([np.cos(np.radians(turn)), 0, -np.sin(np.radians(turn))])
         for span in (-1, 0, 1):
-            s.put("TrussSpan()", s.ground(u, z) * (1, 0, 1) + span * 240 * np.array([np.cos(np.radians(turn)), 0, -np.sin(np.radians(turn))]), turn, 2)
+            s.put("TrussSpan()", s.ground(u, z) * (1, 0, 1) + span * 240 * along, turn, 2)
     lob(s, lead(16, -22, 0), (0.4, 0.76, 1100), 10, 4)
     s.blast((0.32, 2150), 85, ACID)
     s.missile((0.12, 2500), (0.2, 0.12, 1700), 60, 7)
@@ -127,7 +135,8 @@ def iron_herd():
 
     def shape(x, z):
         ledge = 300 * ramp(330, 200, np.hypot(x - 290, z - 420) + 35 * swell(x / 120, z / 120))
-        return rolling(x, z, 4) + np.maximum(cliff(x, z, off_road(x, z) - 560, 360, 200), ledge) + peaks(x, z, 6000, 1500)
+        walls = cliff(x, z, off_road(x, z) - 560, 360, 200)
+        return rolling(x, z, 4) + np.maximum(walls, ledge) + peaks(x, z, 6000, 1500)
 
     sky = Sky("f0b880 a09098 485878", (0.62, 0.1), "ffc890", cover=0.5, shade="585060", seed=15)
     land = Land(shape, "6c5028 8c6430", "985838", stains=[(lambda x, z: ramp(120, 80, off_road(x, z)), "505054")])
@@ -142,7 +151,8 @@ def iron_herd():
     s.blast(np.array([-150, 20, 1750]), 70, ACID)
     s.blast(np.array([110, 60, 2480]), 85)
     s.smoke(np.array([110, 60, 2520]), 700)
-    broadleaves(s, 130, (-0.05, 1.05), (1300, 4500), (0.8, 0.4, 0.1), (3, 4.6), lambda x, y, z: y > 320 or (y < 70 and off_road(x, z) > 230))
+    broadleaves(s, 130, (-0.05, 1.05), (1300, 4500), (0.8, 0.4, 0.1), (3, 4.6),
+                lambda x, y, z: y > 320 or (y < 70 and off_road(x, z) > 230))
     pines(s, 160, (-0.05, 1.05), (1600, 5000), (1.6, 2.8), where=lambda x, y, z: y > 320)
     grass(s, (0.62, 0.48, 0.2), (270, 640), 9, 900, lambda x, y, z: y > 280)
     return s
@@ -173,7 +183,8 @@ def deep_water():
         return -40 + cliff(x, z, np.minimum(abs(x) - 1750, z - 2400), 520, 260)
 
     sky = Sky("68a0a8 285060 0c1824", (0.45, 0.2), "c0f0ff", 0.9, cover=0.78, banks=0.1, shade="0c1c28", seed=17)
-    s = Stage(Lens(70, 0.58, roll=-4), sky, Land(shape, "283830 384838", "404850", water="082830", waves=0.4, surge=42), 7500, (40, 7000))
+    s = Stage(Lens(70, 0.58, roll=-4), sky, Land(shape, "283830 384838", "404850", water="082830", waves=0.4, surge=42),
+              7500, (40, 7000))
     s.lighting(1.8, light("c0e8ff", 1.3), light("407890", 0.5), -40)
     for x in range(-1800, 1801, 720):
         s.put("TrussSpan()", np.array([x, 80, 3300]), 0, 6)
@@ -193,11 +204,14 @@ def deep_water():
 
 def landfall():
     sky = Sky("ff8870 504090 101840", (0.2, 0.52), "ff9890", cover=0.42, banks=0.07, shade="281c48", stars=0.7, seed=18)
-    land = Land(lambda x, z: rolling(x, z, 6) + 80 * ramp(330, 170, np.hypot(x - 290, z - 790)) + 70 * ramp(1800, 3200, z) + peaks(x, z, 7000, 1300), "383040 504450")
+    land = Land(
+        lambda x, z: rolling(x, z, 6) + 80 * ramp(330, 170, np.hypot(x - 290, z - 790)) + 70 * ramp(1800, 3200, z) +
+        peaks(x, z, 7000, 1300), "383040 504450")
     s = Stage(Lens(190, 0.56), sky, land, 9000, (50, 6000))
     s.lighting(2.4, light("d0c8ff", 1.3), light("6060b0", 0.45), -55)
     s.put("Crusher(0, .9)", s.ground(0.8, 800, -6), 188, 3)
-    s.scatter(SKITTERS + ["Spiker(.3, 0)", "Pouncer(.6, 0)"], 48, (0.03, 0.66), (900, 2000), (0.7, 0.85), (200, 240), apart=135)
+    s.scatter(SKITTERS + ["Spiker(.3, 0)", "Pouncer(.6, 0)"], 48, (0.03, 0.66), (900, 2000), (0.7, 0.85), (200, 240),
+              apart=135)
     s.put("Tunneler(0, 1)", (0.52, 2100), 190, 2.6)
     s.row("Rampart()", (-0.05, 2100), (0.65, 2900), 60, 4.5)
     for place, size in [((0.13, 3700), 4.8), ((0.3, 4600), 4.8), ((0.55, 6000), 4.8)]:
@@ -215,4 +229,6 @@ def landfall():
     return s
 
 
-MISSIONS = [last_clutch, first_hunger, the_hollow, under_the_wall, drowned_roads, iron_herd, amber_queen, deep_water, landfall]
+MISSIONS = [
+    last_clutch, first_hunger, the_hollow, under_the_wall, drowned_roads, iron_herd, amber_queen, deep_water, landfall
+]

@@ -36,8 +36,10 @@ def menu():
 
 
 def terran_victory():
-    sky = Sky("ffc080 80a8c8 3060a0", (0.62, 0.5), "ffc880", 0.8, disc=0.016, cover=0.38, banks=0.07, shade="687898", seed=21)
-    land = Land(lambda x, z: rolling(x, z, 6) + 200 * ramp(900, 520, z + 0.5 * x) + peaks(x, z, 6500, 1500), "405c24 708034", snow=1100)
+    sky = Sky("ffc080 80a8c8 3060a0", (0.62, 0.5), "ffc880", 0.8, disc=0.016, cover=0.38, banks=0.07, shade="687898",
+              seed=21)
+    land = Land(lambda x, z: rolling(x, z, 6) + 200 * ramp(900, 520, z + 0.5 * x) + peaks(x, z, 6500, 1500),
+                "405c24 708034", snow=1100)
     s = Stage(Lens(265, 0.58, aspect=WIDE), sky, land, 16000, (60, 14000), shafts=0.2)
     s.lighting(2.6, light("fff0e0", 1), light("80a0d8", 0.55), 55)
     s.put("MechWalker(Halted)", (0.17, 600), 28, 2)
@@ -58,7 +60,8 @@ def terran_victory():
 def bug_victory():
     sky = Sky("70c0a8 305880 101438", (0.3, 0.62), "c0ffd0", 0.6, cover=0.33, shade="182440", stars=1.2, seed=22,
               moons=[Moon((0.72, 0.29), 0.12, "b0a8d8", (-0.8, -0.1, 0.4), ringed=True)])
-    land = Land(lambda x, z: rolling(x, z, 7) + 22 * mound(x, z, (190, 760), 420) + peaks(x, z, 5000, 1300), "24402c 405834")
+    land = Land(lambda x, z: rolling(x, z, 7) + 22 * mound(x, z, (190, 760), 420) + peaks(x, z, 5000, 1300),
+                "24402c 405834")
     s = Stage(Lens(95, 0.6, aspect=WIDE), sky, land, 8000, (45, 4000))
     s.lighting(2, light("c0c0ff", 1.1), light("5070b0", 0.5), -60)
     s.put("Crusher(0, .9)", s.ground(0.73, 700, -6), 158, 2.9)

@@ -23,7 +23,8 @@ def grass(stage, colour, away=(170, 1100), height=13, count=1300, where=None):
 
 
 def pines(stage, count, across, away, size=(2.4, 4.2), colour=(0.16, 0.3, 0.2), where=None):
-    stage.scatter([f"TallPine({variant}, {vector(colour)})" for variant in range(2)], count, across, away, size, where=where)
+    stage.scatter([f"TallPine({variant}, {vector(colour)})" for variant in range(2)], count, across, away, size,
+                  where=where)
 
 
 def broadleaves(stage, count, across, away, colour, size=(5, 8), where=None):

@@ -12,7 +12,8 @@ class Film:
     def __init__(self, lens, colour, depth):
         self.lens, self.colour, self.depth = lens, colour, depth
         self.height, self.width = depth.shape
-        self.u, self.v = np.meshgrid((np.arange(self.width) + 0.5) / self.width, (np.arange(self.height) + 0.5) / self.height)
+        self.u, self.v = np.meshgrid((np.arange(self.width) + 0.5) / self.width,
+                                     (np.arange(self.height) + 0.5) / self.height)
         self.rays = lens.ray(self.u, self.v)
         self.air = np.zeros_like(colour)
         self.visibility = np.inf
@@ -41,7 +42,8 @@ class Film:
         rows = np.isinf(self.depth).any(axis=1).nonzero()[0]
         if len(rows):
             above = np.s_[:rows.max() + 1]
-            self.colour[above] = blend(self.colour[above], sky.seen(self.rays[above], self.lens), np.isinf(self.depth[above]))
+            self.colour[above] = blend(self.colour[above], sky.seen(self.rays[above], self.lens),
+                                       np.isinf(self.depth[above]))
 
     def add_rims(self, colour):
         """Lets the sun catch the edges that face it."""
@@ -64,14 +66,16 @@ class Film:
         rows, columns = np.indices(source.shape, dtype=np.float32)
         x, y = self.sun[0] * source.shape[1], self.sun[1] * source.shape[0]
         for reach in (0.55, 0.07):
-            source = sum(ndimage.map_coordinates(source, [y + (rows - y) * share, x + (columns - x) * share], order=1, mode="nearest")
-                         for share in 1 - np.linspace(0, reach, 10)) / 10
+            shrunk = [[y + (rows - y) * share, x + (columns - x) * share] for share in 1 - np.linspace(0, reach, 10)]
+            source = sum(ndimage.map_coordinates(source, grid, order=1, mode="nearest") for grid in shrunk) / 10
         rays = blurred(source.repeat(4, 0).repeat(4, 1)[:self.height, :self.width], 2) * ramp(100, 2000, self.depth)
         self.colour += rays[..., None] * strength * self.air / self.air.max(axis=2, keepdims=True)
 
     def printed(self, size, shadows="06080f", vignette=0.5):
-        colour = np.dstack([np.asarray(Image.fromarray(np.clip(channel, 0, 5).astype(np.float32)).resize(size, Image.HAMMING))
-                            for channel in np.moveaxis(self.colour, 2, 0)])
+        colour = np.dstack([
+            np.asarray(Image.fromarray(np.clip(channel, 0, 5).astype(np.float32)).resize(size, Image.HAMMING))
+            for channel in np.moveaxis(self.colour, 2, 0)
+        ])
         bright = colour * ramp(0.4, 1.3, colour.max(axis=2))[..., None]
         for radius, share in ((0.003, 0.16), (0.012, 0.16), (0.045, 0.14)):
             colour = colour + blurred(bright, radius * size[0]) * share

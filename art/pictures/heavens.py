@@ -59,9 +59,11 @@ class Sky:
     def air(self, rays, lens):
         """The cloudless sky, which is also the colour that distance fades to."""
         away = self._from_sun(rays, lens)
-        air = gradient(np.sqrt(np.maximum(rays[..., 1], 0) + 0.004), (0.06, 0.36, 0.62), [light(code) for code in self.colours.split()])
+        air = gradient(np.sqrt(np.maximum(rays[..., 1], 0) + 0.004), (0.06, 0.36, 0.62),
+                       [light(code) for code in self.colours.split()])
         halo = 0.4 * np.exp(-away / 0.17) + 0.8 * np.exp(-away / 0.045)
-        return air * (0.55 + 0.45 * np.exp(-away * away * 3))[..., None] + halo[..., None] * light(self.sunlight, self.glare)
+        air *= (0.55 + 0.45 * np.exp(-away * away * 3))[..., None]
+        return air + halo[..., None] * light(self.sunlight, self.glare)
 
     def seen(self, rays, lens):
         air, away = self.air(rays, lens), self._from_sun(rays, lens)
@@ -84,7 +86,8 @@ class Sky:
         def density(toward, octaves):
             reach = 1 / (np.maximum(toward[..., 1], 0) + 0.13)
             x, z = toward[..., 0] * reach * 0.8 + self.seed * 3.7, toward[..., 2] * reach * 0.9
-            return 0.75 * swell(x, z, octaves, 0.56) + 0.3 * billow(x * 2, z * 2, octaves - 2, 0.58) + (self.cover - 0.5) * 2
+            sheets, lumps = swell(x, z, octaves, 0.56), billow(x * 2, z * 2, octaves - 2, 0.58)
+            return 0.75 * sheets + 0.3 * lumps + (self.cover - 0.5) * 2
 
         sunward = sun - rays - (0, 0.1, 0)
         sunward *= 0.012 / (np.linalg.norm(sunward, axis=-1, keepdims=True) + 0.05)

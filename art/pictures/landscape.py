@@ -26,7 +26,8 @@ def mound(x, z, middle, radius):
 def cliff(x, z, inside, height, run=200):
     """A stepped, gullied rock face that rises where the distance inside is positive."""
     inside = inside + run * (0.55 * swell(x / run / 2.2, z / run / 2.2, 6, 0.55))
-    ledges = 0.3 * ramp(-1.2, 0.25, inside / run) + 0.3 * ramp(0.2, 0.4, inside / run) + 0.4 * ramp(0.6, 0.85, inside / run)
+    share = inside / run
+    ledges = 0.3 * ramp(-1.2, 0.25, share) + 0.3 * ramp(0.2, 0.4, share) + 0.4 * ramp(0.6, 0.85, share)
     return height * ledges * (0.92 + 0.16 * crags(x / run / 2, z / run / 2, 4))
 
 
@@ -54,7 +55,8 @@ class Land:
         strata = 1 + 0.45 * swell(y / 38 + patches * 0.25, x / 3000, 3, 0.7)
         colours = blend(colours, light(self.rock) * np.maximum(strata, 0.3)[..., None], ramp(0.45, 0.8, steepness))
         if self.snow is not None:
-            colours = blend(colours, light("e8eef8"), ramp(-30, 30, y - self.snow + 120 * patches) * ramp(1.15, 0.8, steepness))
+            colours = blend(colours, light("e8eef8"),
+                            ramp(-30, 30, y - self.snow + 120 * patches) * ramp(1.15, 0.8, steepness))
         if self.water:
             colours *= 0.4 + 0.6 * ramp(0, 9, y)[..., None]
         return colours
@@ -67,7 +69,8 @@ class Land:
             y = self.height(x, z)
             colours = self._colours(x, y, z, span / cells)
             margin = 2 * span / cells
-            y = y - 0.02 * span * ((abs(x) < inner / 2 - margin) & (z < inner * (1 - BEHIND) - margin) & (z > margin - inner * BEHIND))
+            y = y - 0.02 * span * ((abs(x) < inner / 2 - margin) & (z < inner * (1 - BEHIND) - margin) &
+                                   (z > margin - inner * BEHIND))
             low, rise = y.min(), np.ptp(y)
             placing = f"{vector((span, rise, span))}, {vector((-span / 2, low, -span * BEHIND))}"
             text += f'GroundField("{save((y - low) / rise)}", "{save(colours)}", {placing}, {int(self.cracked)})\n'

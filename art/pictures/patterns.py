@@ -45,7 +45,8 @@ def _octaves(tile, x, y, count, keep, shape=lambda value: value):
     x, y = np.broadcast_arrays(np.atleast_1d(x) * (TILE / FEATURES), y * (TILE / FEATURES))
     total = 0
     for octave in range(count):
-        total = total + shape(ndimage.map_coordinates(tile, [x % TILE, y % TILE], order=1, mode="grid-wrap")) * keep ** octave
+        value = ndimage.map_coordinates(tile, [x % TILE, y % TILE], order=1, mode="grid-wrap")
+        total = total + shape(value) * keep ** octave
         x, y = 1.7 * x + 1.2 * y + 91, 1.7 * y - 1.2 * x + 37
     return total
 

@@ -13,8 +13,10 @@ class Patch:
     def __init__(self, film, point, radius, reach):
         u, v, scale = film.lens.project(point)
         pixels = max(radius * scale * film.width, 0.7)
-        left, right = np.clip([u * film.width - reach * pixels, u * film.width + reach * pixels + 1], 0, film.width).astype(int)
-        top, bottom = np.clip([v * film.height - reach * pixels, v * film.height + reach * pixels + 1], 0, film.height).astype(int)
+        left, right = np.clip([u * film.width - reach * pixels, u * film.width + reach * pixels + 1], 0,
+                              film.width).astype(int)
+        top, bottom = np.clip([v * film.height - reach * pixels, v * film.height + reach * pixels + 1], 0,
+                              film.height).astype(int)
         window = np.s_[top:bottom, left:right]
         self.x, self.y = (film.u[window] - u) * film.width / pixels, (v - film.v[window]) * film.height / pixels
         self.r = np.hypot(self.x, self.y)
@@ -40,7 +42,8 @@ def flash(film, point, radius, colour, seed):
     patch = Patch(film, point, radius, 3)
     angle = np.arctan2(patch.y, patch.x)
     spikes = np.exp(0.9 * swell(np.cos(angle) * 1.8 + seed, np.sin(angle) * 1.8, 2))
-    patch.add((6 * np.exp(-(patch.r / spikes * 2.6) ** 1.5) + 0.5 * np.exp(-patch.r * 1.6)) * ramp(3, 1.5, patch.r), colour)
+    patch.add((6 * np.exp(-(patch.r / spikes * 2.6)**1.5) + 0.5 * np.exp(-patch.r * 1.6)) * ramp(3, 1.5, patch.r),
+              colour)
 
 
 def puff(film, point, radius, colour, opacity, seed, heat=0.0, flame=FLAME):
@@ -52,7 +55,9 @@ def puff(film, point, radius, colour, opacity, seed, heat=0.0, flame=FLAME):
     slope = lumps - billow(x + 0.12 * patch.sunward, y + 0.1, 3, 0.55) + 0.3 * (patch.x * patch.sunward + patch.y)
     shaded = (colour + patch.air * 0.06) * (0.45 + 1.3 * ramp(-0.5, 0.9, slope))[..., None]
     if heat:
-        shaded = shaded + gradient(heat * (0.3 + 0.42 * body - 0.27 * billow(x * 1.7, y * 1.7, 4, 0.62) - 0.12 * patch.y), (0.15, 0.33, 0.52, 0.75, 1.1), flame)
+        shaded = shaded + gradient(
+            heat * (0.3 + 0.42 * body - 0.27 * billow(x * 1.7, y * 1.7, 4, 0.62) - 0.12 * patch.y),
+            (0.15, 0.33, 0.52, 0.75, 1.1), flame)
     patch.cover(ramp(0, 0.25 if heat else 1.1 - 0.7 * opacity, body) * opacity, shaded)
 
 
@@ -74,7 +79,8 @@ def streak(film, start, end, radius, colour, spread=1.0, tail=0.0):
     share = np.exp(-off * off) * (tail + (1 - tail) * along ** 2) * np.minimum(width / 0.7, 1)
     if spread > 1:
         share *= (1 - along) ** 2
-    film.colour[top:bottom, left:right] += (share * (film.depth[top:bottom, left:right] * nearness > 0.97))[..., None] * colour
+    unhidden = film.depth[top:bottom, left:right] * nearness > 0.97
+    film.colour[top:bottom, left:right] += (share * unhidden)[..., None] * colour
 
 
 def bolt(film, start, end, radius, dice):
@@ -84,7 +90,8 @@ def bolt(film, start, end, radius, dice):
     for near, far in zip(points, points[1:]):
         streak(film, near, far, radius, light("c8e8ff", 5), tail=1)
         if radius > 1.5 and dice.random() < 0.15:
-            bolt(film, far, far + (end - start) * 0.3 + (dice.normal(0, 0.2) * (start - end)[1], 0, 0), radius * 0.3, dice)
+            bolt(film, far, far + (end - start) * 0.3 + (dice.normal(0, 0.2) * (start - end)[1], 0, 0), radius * 0.3,
+                 dice)
 
 
 def explosion(film, point, radius, seed, flame=FLAME):
@@ -92,8 +99,8 @@ def explosion(film, point, radius, seed, flame=FLAME):
     for index in range(16):
         share = 1 - index / 15
         offset = dice.normal(0, 0.42, 3) * (0.35 + share) * (1, 0.7, 0) + (0, 0.25 + 0.8 * share, 0)
-        puff(film, point + offset * radius, radius * dice.uniform(0.4, 0.62), light("2a2220"), 0.95, dice.uniform(0, 30),
-             1.25 - share, flame)
+        puff(film, point + offset * radius, radius * dice.uniform(0.4, 0.62), light("2a2220"), 0.95,
+             dice.uniform(0, 30), 1.25 - share, flame)
     for _ in range(26):
         way = dice.normal(0, 1, 3) * (1, 0.6, 0.3) + (0, 0.9, 0)
         tip = way / np.linalg.norm(way) * radius * dice.uniform(1, 2.6)
@@ -106,7 +113,9 @@ def plume(film, path, radii, colour, opacity, seed, count=26):
     dice = np.random.default_rng(seed)
     for share in np.linspace(1, 0, count) ** 1.4:
         radius = np.interp(share, (0, 1), radii) * dice.uniform(0.8, 1.2)
-        puff(film, path(share) + dice.normal(0, 0.22, 3) * radius, radius, colour, opacity * (1 - 0.8 * share ** 1.5), dice.uniform(0, 30))
+        puff(film,
+             path(share) + dice.normal(0, 0.22, 3) * radius, radius, colour, opacity * (1 - 0.8 * share**1.5),
+             dice.uniform(0, 30))
 
 
 def motes(film, count, drift, radius, colour, seed):

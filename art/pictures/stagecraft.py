@@ -24,8 +24,14 @@ GUNFIRE, VENOM = "ffb060", "a8ff30"
 @cache
 def _homes():
     """The include file of every macro that makes a model."""
-    files = [path for folder in ("terran", "bugs", "features", "ground", "pictures") for path in sorted((ART / folder).glob("*.inc"))]
-    return {name: f"{path.parent.name}/{path.name}" for path in files for name in re.findall(r"#macro (\w+)", path.read_text())}
+    files = [
+        path for folder in ("terran", "bugs", "features", "ground", "pictures")
+        for path in sorted((ART / folder).glob("*.inc"))
+    ]
+    return {
+        name: f"{path.parent.name}/{path.name}"
+        for path in files for name in re.findall(r"#macro (\w+)", path.read_text())
+    }
 
 
 class Stage:
@@ -44,7 +50,10 @@ class Stage:
         return np.array([x, max(y, 0) if self.land.water else y, z])
 
     def put(self, model, place, turn=0, size=1.0, team=None, pitch=0, bank=0):
-        """place is (u, z) on the ground, (u, v, z) in the air, or a point. Returns a map from the model's points to the stage's."""
+        """place is (u, z) on the ground, (u, v, z) in the air, or a point.
+
+        Returns a function that takes a point of the model to the stage.
+        """
         point = self._point(place)
         home = _homes()[model.partition("(")[0]]
         team = team or (PURPLE if re.search("bug|growths", home + model.lower()) else BLUE)
@@ -59,7 +68,8 @@ class Stage:
             return place
         return self.ground(*place) if len(place) == 2 else self.lens.point(*place)
 
-    def scatter(self, models, count, across, away, size=(0.8, 1.2), turn=(0, 360), team=None, heights=None, apart=0, where=None):
+    def scatter(self, models, count, across, away, size=(0.8, 1.2), turn=(0, 360), team=None, heights=None, apart=0,
+                where=None):
         """Strews models over dry land between two u and two z, or through the air between two heights v."""
         taken = np.empty((0, 3))
         for _ in range(count * 8):
@@ -82,7 +92,10 @@ class Stage:
             self.put(model, self._dropped(x, z), turn, size)
 
     def lighting(self, sun, key, fill, bearing=-60):
-        """Strengths or colours of the sun behind, of a key light from a bearing (0 is the camera's, 90 its right) and of the sky."""
+        """The strength of the sun behind, and the colours of a key light and of the sky's fill.
+
+        The key's bearing is 0 at the camera and 90 on its right.
+        """
         behind = self.lens.ray(*self.sky.sun)
         behind[1] = max(behind[1], 0.24)
         side = np.array([np.sin(np.radians(bearing)), 0.5, -np.cos(np.radians(bearing))])
@@ -127,7 +140,8 @@ class Stage:
         for index, share in enumerate(np.linspace(0, 0.8, rounds)):
             way = target - muzzle + self.dice.normal(0, 0.012, 3) * np.linalg.norm(target - muzzle)
             share += self.dice.uniform(0, 0.1) * bool(index)
-            self._paint(muzzle, pyrotechnics.streak, muzzle + way * share, muzzle + way * (share + 0.17), 0.4 * calibre, light("ff9848", 7))
+            self._paint(muzzle, pyrotechnics.streak, muzzle + way * share, muzzle + way * (share + 0.17), 0.4 * calibre,
+                        light("ff9848", 7))
 
     def blast(self, place, radius, flame=pyrotechnics.FLAME):
         point = self._point(place)
@@ -142,7 +156,8 @@ class Stage:
     def dust(self, across, z, radius, colour, opacity=0.35, count=10):
         for u in np.linspace(*across, count):
             point = self.ground(u, z * self.dice.uniform(0.9, 1.1), radius * 0.25)
-            self._paint(point, pyrotechnics.puff, point, radius * self.dice.uniform(0.6, 1.3), light(colour), opacity, self._seed())
+            self._paint(point, pyrotechnics.puff, point, radius * self.dice.uniform(0.6, 1.3), light(colour), opacity,
+                        self._seed())
 
     def missile(self, start, end, arc, radius, colour=GUNFIRE, trail="b8b0b0"):
         """Something in flight, now at end, and the trail of its curve from start."""
@@ -151,13 +166,15 @@ class Stage:
         def path(share):
             return end + (start - end) * share + (0, 4 * arc * share * (1 - share), 0)
 
-        self._paint(start, pyrotechnics.plume, path, (radius * 0.55, radius * 2.4), light(trail), 0.5, self._seed(), 110)
+        self._paint(start, pyrotechnics.plume, path, (radius * 0.55, radius * 2.4), light(trail), 0.5, self._seed(),
+                    110)
         ahead = np.minimum(start, end) - 1
         self._paint(ahead, pyrotechnics.streak, path(0.1), end, radius * 0.4, light(colour, 6))
         self._paint(ahead, pyrotechnics.glow, end, radius * 4, light(colour, 4))
 
     def motes(self, count, drift, radius, colour):
-        self._effects.append((0, partial(pyrotechnics.motes, count=count, drift=drift, radius=radius, colour=colour, seed=self._seed())))
+        self._effects.append(
+            (0, partial(pyrotechnics.motes, count=count, drift=drift, radius=radius, colour=colour, seed=self._seed())))
 
     def lightning(self, start, end):
         start, end = self._point(start), self._point(end)
@@ -175,8 +192,11 @@ class Stage:
         lines = ['#include "pictures/close_up.inc"', '#include "pictures/scenery.inc"']
         for (team, home), models in groupby(sorted(self._models.items()), lambda entry: entry[0][:2]):
             # Some parts take their paint when their file is included, so it is included again for each owner.
-            lines += [f"#declare Team = {vector(team)};", "#declare Livery = Team * .9;",
-                      f"#default {{ finish {{ {'Lacquered' if home.startswith('terran') else 'Matt'} }} }}", f'#include "{home}"']
+            lines += [
+                f"#declare Team = {vector(team)};", "#declare Livery = Team * .9;",
+                f"#default {{ finish {{ {'Lacquered' if home.startswith('terran') else 'Matt'} }} }}",
+                f'#include "{home}"'
+            ]
             lines += [f"#declare {name} = object {{ {model} }}" for (_, _, model), name in models]
         lines.append("#default { finish { Matt } }")
         return "\n".join([*lines, *self._things, self.land.source(darkroom.save, cells)])

@@ -1,7 +1,8 @@
 """The nine missions of the Terran campaign, in order."""
 import numpy as np
 
-from pictures.extras import MARCHING, SKITTERS, STINGERS, TOWNS, grass, hive, lob, pines, rifleman, rocks, salvo, tank, walker
+from pictures.extras import (MARCHING, SKITTERS, STINGERS, TOWNS, grass, hive, lob, pines, rifleman, rocks, salvo, tank,
+                             walker)
 from pictures.heavens import Moon, Sky
 from pictures.landscape import Land, cliff, mound, peaks, rolling
 from pictures.lens import Lens
@@ -15,8 +16,8 @@ def silent_mine():
         return ramp(150, 60, abs(x - 0.3 * np.maximum(z - 400, 0)))
 
     sky = Sky("ffb868 9098a0 284878", (0.62, 0.3), "ffc070", 1.3, cover=0.42, shade="485868", seed=1)
-    land = Land(lambda x, z: rolling(x, z, 7) + 150 * mound(x, z, (750, 2300), 800) + peaks(x, z, 4500, 1900), "3c4824 605c30",
-                stains=[(road, "786048")], snow=1300)
+    land = Land(lambda x, z: rolling(x, z, 7) + 150 * mound(x, z, (750, 2300), 800) + peaks(x, z, 4500, 1900),
+                "3c4824 605c30", stains=[(road, "786048")], snow=1300)
     s = Stage(Lens(36, 0.67), sky, land, 9000, (60, 6000), shafts=0.4)
     s.lighting(2.6, light("ffe0c0", 1.5), light("7898c8", 0.5), 62)
     s.put("Marine(Halted, 0)", (0.5, 275), 52)
@@ -68,7 +69,8 @@ def ashwater_crossing():
     def shape(x, z):
         river = abs(x - 230 + 110 * swell(z / 900, 3, 3) * ramp(0, 600, abs(z - 1500)))
         embankment = 44 * ramp(440, 530, river) * ramp(170, 50, abs(z - 1500))
-        return embankment - 30 + 62 * ramp(330, 520, river) + rolling(x, z, 7) + 260 * ramp(800, 2600, river) + peaks(x, z, 7000, 1500)
+        valley = -30 + 62 * ramp(330, 520, river) + 260 * ramp(800, 2600, river)
+        return embankment + valley + rolling(x, z, 7) + peaks(x, z, 7000, 1500)
 
     sky = Sky("e8e8c8 78a8c8 2858a0", (0.05, 0.05), "fff0c0", 0.9, cover=0.42, banks=0.24, shade="687888", seed=3)
     s = Stage(Lens(175, 0.47), sky, Land(shape, "405c24 6c7830", water="183838", waves=0.16), 18000, shafts=0)
@@ -103,7 +105,8 @@ def saltglass_flats():
     s.put("MechSAM(.3)", (0.67, 1300), 25, 2)
     s.dust((0.1, 0.33), 700, 50, "f0e4d0", 0.5)
     s.dust((-0.02, 0.14), 1200, 90, "f0e4d0", 0.5, 6)
-    for seed, (place, size) in enumerate([((0.92, 560), 2.8), ((0.76, 400), 0.8), ((0.04, 330), 0.7), ((0.76, 3200), 4)]):
+    for seed, (place, size) in enumerate([((0.92, 560), 2.8), ((0.76, 400), 0.8), ((0.04, 330), 0.7),
+                                          ((0.76, 3200), 4)]):
         druse = s.put(f"Druse(seed({seed}), <0, -2, 0>, 70, 13)", place, 0, size)
         s.glow(druse(0, 20, -20), 40 * size, light("40d0ff", 0.3))
     s.scatter(["Druse(seed(7), <0, -2, 0>, 70, 6)"], 40, (0, 1), (300, 3000), (0.08, 0.3))
@@ -136,10 +139,13 @@ def kestrel_pass():
 
 def lantern_bay():
     def shape(x, z):
-        return -40 + (300 * mound(x, z, (-1900, 3600), 900) + 1100 * mound(x, z, (-5200, 8000), 2800)) * (0.5 + crags(x / 900, z / 900))
+        return -40 + (300 * mound(x, z, (-1900, 3600), 900)
+                      + 1100 * mound(x, z, (-5200, 8000), 2800)) * (0.5 + crags(x / 900, z / 900))
 
-    sky = Sky("ff9840 c85868 383870", (0.39, 0.55), "ffb050", disc=0.022, cover=0.46, banks=0.05, shade="483050", seed=6)
-    s = Stage(Lens(70, 0.62, roll=2), sky, Land(shape, "384028 504830", "504040", water="102030", waves=0.3, surge=12), 14000)
+    sky = Sky("ff9840 c85868 383870", (0.39, 0.55), "ffb050", disc=0.022, cover=0.46, banks=0.05, shade="483050",
+              seed=6)
+    s = Stage(Lens(70, 0.62, roll=2), sky, Land(shape, "384028 504830", "504040", water="102030", waves=0.3, surge=12),
+              14000)
     s.lighting(2.2, light("ffc0a0", 0.8), light("8070c0", 0.55), -65)
     for place, size in [((0.79, 1050), 4.6), ((0.51, 3600), 4.6)]:
         ship = s.put("TerranCruiser()", place, 158, size)
@@ -158,7 +164,8 @@ def lantern_bay():
 
 def walls_of_meridian():
     sky = Sky("e8b060 907050 303038", (0.36, 0.24), "ffd080", 0.9, disc=0.015, cover=0.58, shade="302820", seed=7)
-    land = Land(lambda x, z: rolling(x, z, 8) + 230 * ramp(1500, 2700, z) + 170 * mound(x, z, (650, 4000), 800), "483828 6c5438")
+    land = Land(lambda x, z: rolling(x, z, 8) + 230 * ramp(1500, 2700, z) + 170 * mound(x, z, (650, 4000), 800),
+                "483828 6c5438")
     s = Stage(Lens(130, 0.66), sky, land, 9000, (50, 5000))
     s.lighting(2.2, light("ffe0b0", 1.4), light("7088b0", 0.45), -68)
     s.put("TerranHq()", (0.64, 4000), 10, 8, (0.3, 0.3, 0.4))
@@ -212,10 +219,12 @@ def into_the_rift():
 
 def the_cradle():
     def shape(x, z):
-        return 14 + rolling(x, z, 6) - 50 * ramp(420, 300, abs(z - 1350)) + 160 * mound(x, z, (200, 3600), 1300) + peaks(x, z, 6000, 1800)
+        moat = 50 * ramp(420, 300, abs(z - 1350))
+        return 14 + rolling(x, z, 6) - moat + 160 * mound(x, z, (200, 3600), 1300) + peaks(x, z, 6000, 1800)
 
     sky = Sky("e04020 701428 180818", (0.56, 0.3), "ff6030", cover=0.6, shade="200810", seed=9)
-    s = Stage(Lens(135, 0.62), sky, Land(shape, "382c30 584444", "382428", water="080404", waves=0.1, cracked=True), 11000)
+    s = Stage(Lens(135, 0.62), sky, Land(shape, "382c30 584444", "382428", water="080404", waves=0.1, cracked=True),
+              11000)
     s.lighting(2.2, light("a0c0ff", 1.1), light("a04050", 0.4), -65)
     hive(s, (0.55, 3900), 11)
     hive(s, (0.27, 3900), 5.5, -20)
@@ -236,5 +245,7 @@ def the_cradle():
     return s
 
 
-MISSIONS = [silent_mine, night_at_millbrook, ashwater_crossing, saltglass_flats, kestrel_pass, lantern_bay, walls_of_meridian,
-            into_the_rift, the_cradle]
+MISSIONS = [
+    silent_mine, night_at_millbrook, ashwater_crossing, saltglass_flats, kestrel_pass, lantern_bay, walls_of_meridian,
+    into_the_rift, the_cradle
+]
