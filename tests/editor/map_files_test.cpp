@@ -39,7 +39,7 @@ TEST(EditorFiles, ARefusedSaveSaysWhyAndWritesNothing) {
 
     editor.Use(Tool::Hill);
     editor.SaveAs("../settings");
-    ExpectRefusal(editor, "SaveMapPanel", "cannot hold");
+    ExpectRefusal(editor, "SaveMapPanel", "control characters");
     editor.data.readOnly = true;
     editor.SaveAs("Map1");
     ExpectRefusal(editor, "SaveMapPanel", "could not be written");
