@@ -4,6 +4,7 @@
 #include "common/localization.h"
 #include "common/theme.h"
 #include "common/widgets/alpha_fader.h"
+#include "game/board_input/board_input.h"
 #include "game/game_manager.h"
 #include "game/setup/difficulty_words.h"
 
@@ -12,9 +13,9 @@ using namespace theme;
 CpuTurnLine::CpuTurnLine(GameManager& manager)
     : HudPart(manager),
       plate_(Plate(manager.hudLayer, "skin/panel",
-                   {.anchor = ui::Anchor::Top, .margin = {0, 192, 0, 0}, .padding = {kWide, kGap}})),
-      CurrentPlayerTurnText(Label(plate_, "CurrentPlayerTurnText", kHeading).object.Add<AlphaFader>()) {
-    CurrentPlayerTurnText.alphaMinLimit = 0.5f;
+                   {.anchor = ui::Anchor::Top, .margin = kScreenMargin, .padding = {kWide, kGap}})),
+      CurrentPlayerTurnText(Label(plate_, "CurrentPlayerTurnText", kHeading.Sized(32)).object.Add<AlphaFader>()) {
+    CurrentPlayerTurnText.alphaMinLimit = 0.75f;
     OnLanguageChange(plate_, [this] { Redraw(); });
 }
 
@@ -27,6 +28,13 @@ void CpuTurnLine::Show(int playerNumber) {
 }
 
 void CpuTurnLine::Hide() { plate_.SetActive(false); }
+
+void CpuTurnLine::Update() {
+    if (!plate_.IsShown()) return;
+    const ui::Element& tileInfo = manager.boardInput.tileInfo.TileInfoPanel;
+    const float top = kScreenMargin + (tileInfo.IsShown() ? tileInfo.Size().y + kTight : 0);
+    if (top != plate_.GetLayout().margin.top) plate_.EditLayout().margin.top = top;
+}
 
 void CpuTurnLine::Redraw() {
     const PlayerInfo* player = generator.players.Find(playerNumber_);

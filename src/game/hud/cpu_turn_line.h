@@ -11,6 +11,7 @@ public:
 
     void Show(int playerNumber);
     void Hide();
+    void Update();  // makes room for the tile info
 
 private:
     void Redraw();

@@ -119,4 +119,5 @@ void Hud::Update() {
     abilityBar.Update();
     unitCycler.Update();
     unitPanel.Update();
+    cpuTurnLine.Update();
 }
