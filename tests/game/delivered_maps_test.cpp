@@ -52,7 +52,7 @@ bool CpuPlayersExpandAndFight(const std::string& path) {
     for (int number = 1; number <= players; ++number) {
         PlayerInfo& player = match.Seat(number, number % 2 ? Faction::Terran : Faction::Bug);
         player.isHumanPlayer = false;
-        player.cpuDifficlty = Difficulty::Normal;
+        player.cpuDifficlty = Difficulty::Hard;  // the others may dawdle until they are overrun
         player.currentCredits = 1000;
     }
     match.settings.hasFogOfwar = true;

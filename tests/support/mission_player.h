@@ -38,8 +38,7 @@ private:
     void SendOutCaptors() {
         constexpr int kFarthestErrand = 5;
         errands_.clear();
-        const bool hasIncome = std::ranges::any_of(generator_.listOfLocations, &Location::IsHQ);
-        if (!hasIncome) return;
+        if (std::ranges::none_of(generator_.listOfLocations, &Location::IsHQ)) return;  // credits would buy nothing
         std::vector<std::tuple<int, int, int>> offers;  // the way, the unit and the place
         for (int u = 0; u < std::ssize(view_.army); ++u) {
             const UnitCharacter& unit = *view_.army[u];
@@ -112,7 +111,8 @@ private:
         float attack = infantry + light + (heavy + aircraft) / 2.f;
         for (const UnitCharacter* enemy : view_.enemies) attack += byClass[enemy->GetTypeOfUnitInIntFormat()];
         const auto owned = std::ranges::count(view_.army, type.id, &UnitCharacter::UNIT_ID);
-        const float use = type.typeOfUnit == TypeOfUnit::naval ? 0.3f : 1;
+        const bool seesShips = std::ranges::any_of(view_.enemies, &UnitCharacter::IsNavalUnit);
+        const float use = type.typeOfUnit == TypeOfUnit::naval && !seesShips ? 0.3f : 1;
         return use * attack * (type.health + 2 * type.defense) * (2 + type.maxRange) / (5.f + owned);
     }
 
