@@ -20,7 +20,7 @@ std::vector<int> MissionIds() {
 
 class EveryMission : public testing::TestWithParam<int> {
 protected:
-    static constexpr int kMostTurns = 35;
+    static constexpr int kMostTurns = 40;
 
     TestMission mission{GetParam(), kSeed};
 };

@@ -80,8 +80,10 @@ private:
         float best = 0;
         for (const UnitCharacter* enemy : view_.enemies) {
             if (!Holds(marked.pointsOfPossibleTargets, enemy->myPoint)) continue;
-            if (const float worth = tactics_.BlowWorth(unit, unit.myPoint, *enemy); worth > best)
-                target = enemy, best = worth;
+            const float worth = tactics_.BlowWorth(unit, unit.myPoint, *enemy);
+            if (worth <= best) continue;
+            target = enemy;
+            best = worth;
         }
         if (target) return hands_.Attack(*target);
         if (!marked.pointsOfPossibleRepair.empty()) hands_.Repair(marked.pointsOfPossibleRepair.front());
@@ -99,7 +101,9 @@ private:
         for (const UnitId id : cards) {
             const int price = generator_.prices.GetPrice(id);
             const float worth = Strength(*FindUnitType(id)) / std::sqrt(static_cast<float>(price));
-            if (price <= budget && worth > best) choice = id, best = worth;
+            if (price > budget || worth <= best) continue;
+            choice = id;
+            best = worth;
         }
         return choice;
     }

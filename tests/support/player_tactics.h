@@ -23,10 +23,12 @@ public:
             for (const UnitCharacter* enemy : view_.enemies) {
                 if (Reaches(unit, cell, *enemy)) blow = std::max(blow, BlowWorth(unit, cell, *enemy));
             }
-            const float worth = blow + PlaceWorth(unit, cell) - kCaution * Danger(unit, cell) -
-                                (blow > 0 ? kHasteInBattle : kHaste) * distances[view_.Index(cell)] -
-                                (blow > 0 ? kHaste - kHasteInBattle : 0) * distances[view_.Index(unit.myPoint)];
-            if (worth > bestWorth) best = {cell, blow > 0}, bestWorth = worth;
+            const int progress = distances[unit.numberInGrid] - distances[view_.Index(cell)];
+            const float worth = blow + PlaceWorth(unit, cell) - kCaution * Danger(unit, cell) +
+                                (blow > 0 ? kHasteInBattle : kHaste) * progress;
+            if (worth <= bestWorth) continue;
+            best = {cell, blow > 0};
+            bestWorth = worth;
         }
         return best;
     }
