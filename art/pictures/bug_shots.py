@@ -105,8 +105,17 @@ def under_the_wall():
 
 
 def drowned_roads():
+    bridges = [(-680, 2300, 15), (60, 3200, -20)]
+
+    def pier(x, z, turn, span):
+        return np.array([x + span * 240 * np.cos(np.radians(turn)), 0, z - span * 240 * np.sin(np.radians(turn))])
+
     def shape(x, z):
         islets = np.tanh(swell(x / 800, z / 1100 + 2, 5, 0.45) * 3 - 0.3) * 24
+        for bridge in bridges:
+            # Each bridge has land at both ends and water under its middle.
+            for span, rise in ((-1.8, 75), (0, -60), (1.8, 75)):
+                islets = islets + rise * mound(x, z, pier(*bridge, span)[::2], 190)
         return islets + 60 * mound(x, z, (-900, 3300), 450) + peaks(x, z, 14000, 1300)
 
     sky = Sky("f0b098 9078a8 385890", (0.3, 0.19), "ffc090", 0.7, disc=0.014, cover=0.4, shade="807098", seed=14)
@@ -118,12 +127,11 @@ def drowned_roads():
     s.put("Stinger(.25, 0)", (0.5, 0.2, 1000), 185, 1.3, bank=-15)
     s.scatter(STINGERS, 12, (0.4, 1), (1500, 3000), (1.2, 1.4), (170, 200), heights=(0.08, 0.5), apart=200)
     s.put("TerranHq()", (0.23, 3500), 0, 4)
-    for u, z, turn in [(0.2, 2200, 15), (0.5, 3100, -20)]:
-        along = np.array([np.cos(np.radians(turn)), 0, -np.sin(np.radians(turn))])
+    for x, z, turn in bridges:
         for span in (-1, 0, 1):
-            s.put("TrussSpan()", s.ground(u, z) * (1, 0, 1) + span * 240 * along, turn, 2)
-    lob(s, lead(16, -22, 0), (0.4, 0.76, 1100), 10, 4)
-    s.blast((0.32, 2150), 85, ACID)
+            s.put("TrussSpan()", pier(x, z, turn, span), turn, 2)
+    lob(s, lead(16, -22, 0), (0.44, 0.76, 1100), 10, 4)
+    s.blast((0.36, 2150), 75, ACID)
     s.missile((0.12, 2500), (0.2, 0.12, 1700), 60, 7)
     broadleaves(s, 300, (-0.05, 1.05), (1600, 8000), (0.2, 0.4, 0.2), (1.5, 2.6))
     return s

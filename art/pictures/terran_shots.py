@@ -163,10 +163,10 @@ def lantern_bay():
 
 
 def walls_of_meridian():
-    sky = Sky("e8b060 907050 303038", (0.36, 0.24), "ffd080", 0.9, disc=0.015, cover=0.58, shade="302820", seed=7)
+    sky = Sky("f0a050 785858 202838", (0.36, 0.24), "ffd080", 0.9, disc=0.015, cover=0.58, shade="302820", seed=7)
     land = Land(lambda x, z: rolling(x, z, 8) + 230 * ramp(1500, 2700, z) + 170 * mound(x, z, (650, 4000), 800),
-                "483828 6c5438")
-    s = Stage(Lens(130, 0.66), sky, land, 9000, (50, 5000))
+                "302824 54443c", cracked=True)
+    s = Stage(Lens(130, 0.66), sky, land, 13000, (50, 12000), shafts=0.15)
     s.lighting(2.2, light("ffe0b0", 1.4), light("7088b0", 0.45), -68)
     s.put("TerranHq()", (0.64, 4000), 10, 8, (0.3, 0.3, 0.4))
     s.row("Rampart()", (0.14, 3500), (0.55, 2750), 60, 8)
@@ -175,14 +175,14 @@ def walls_of_meridian():
     for u, turn, size in [(0.53, 0, 7), (0.49, 20, 5), (0.74, 180, 7)]:
         s.put("BugRib()", (u, 3500), turn, size)
     s.blast((0.665, 2650), 170)
-    s.smoke((0.25, 3500), 1300, -0.5)
+    s.smoke((0.16, 3700), 1300, -0.5)
     s.scatter(SKITTERS, 36, (0.5, 0.9), (1700, 2500), turn=(100, 140), apart=110)
     tank(s, (0.21, 800), -18, 800, 2.6)
-    tank(s, (0.46, 1500), -50, 900)
-    salvo(s, (0.05, 1900), -30, [(0.44, 0.1, 2400), (0.48, 0.22, 2600), (0.25, 0.16, 2200)])
+    tank(s, (0.53, 1550), -60, 900)
+    salvo(s, (0.1, 1900), -30, [(0.44, 0.1, 2400), (0.48, 0.22, 2600), (0.25, 0.16, 2200)])
     s.put("TerranTank(0, 0)", (0.88, 950), 215, 2.2)
     s.smoke((0.9, 960), 330, 0.6)
-    s.scatter(MARCHING, 4, (0.55, 0.74), (850, 1200), (1, 1), (280, 310), apart=85)
+    s.scatter(MARCHING, 3, (0.52, 0.72), (820, 920), (1, 1), (280, 310), apart=70)
     rocks(s, (0.45, 0.38, 0.3), (600, 1800))
     s.motes(50, (-2, 1), 0.2, light("ff9040", 3))
     return s
@@ -190,28 +190,28 @@ def walls_of_meridian():
 
 def into_the_rift():
     def middle(z):
-        return 0.03 * z + 90 * np.sin(z / 430 - 1)
+        return 40 + 0.02 * z + 70 * np.sin(z / 330 - 1)
 
     def shape(x, z):
-        return rolling(x, z, 5) - 600 + cliff(x, z, abs(x - middle(z)) - 70, 600, 80) + peaks(x, z, 6500, 1200)
+        return rolling(x, z, 5) - 600 + cliff(x, z, abs(x - middle(z)) - 150, 600, 80) + peaks(x, z, 6500, 1200)
 
-    sky = Sky("388078 143448 040c18", (0.53, 0.42), "80ffc0", 0.45, cover=0.42, shade="061418", stars=0.8, seed=8,
-              moons=[Moon((0.36, 0.17), 0.05, "b0d8d8")])
-    s = Stage(Lens(150, 0.47), sky, Land(shape, "384048 50545c", "50504c", cracked=True), 8000, shafts=0.1)
+    sky = Sky("387888 142c50 040818", (0.53, 0.38), "80ffc0", 0.45, cover=0.42, shade="061418", stars=0.8, seed=8,
+              moons=[Moon((0.3, 0.15), 0.045, "b0d8d8")])
+    s = Stage(Lens(185, 0.43), sky, Land(shape, "384048 50545c", "50504c", cracked=True), 8000, shafts=0.1)
     s.lighting(1.2, light("98b8ff", 1.2), light("304880", 0.4), -40)
     for z in (650, 900, 1200, 1600, 2200, 3000):
-        deep = np.array([middle(z), -130, z])
-        s.lamp(deep - (40, 0, 0), 190, light(VENOM, 5))
-        s.glow(deep - (0, 60, 0), 210, light("80ff30", 0.45))
+        deep = np.array([middle(z), -210, z])
+        s.lamp(deep, 130, light(VENOM, 9))
+        s.glow(deep, 240, light("80ff30", 0.5))
     s.smoke(np.array([middle(2300), -150, 2300]), 800, 0.1, "50b050", 0.22)
-    for model, place, size in [("MechWalker(Halted)", (0.14, 760), 2.1), ("TerranTank(0, 0)", (0.37, 1900), 2)]:
+    for model, place, size in [("MechWalker(Halted)", (0.12, 860), 2.1), ("TerranTank(0, 0)", (0.33, 1900), 2)]:
         unit = s.put(model, place, 14, size)
         s.beam(unit(36, 28 * size, 0), unit(200, 0, 0), 2.5, light("d0e8ff", 0.3), 20)
-    s.put("Marine(Halted, 0)", (0.29, 690), 10)
-    blighter = s.put("Blighter(0, 0)", (0.86, 950), 152, 3.1)
+    s.put("Marine(Halted, 0)", (0.26, 800), 10)
+    blighter = s.put("Blighter(0, 0)", (0.88, 1150), 152, 3.3)
     s.lamp(blighter(70, 15, 0), 130, light(VENOM, 1.2))
-    hive(s, (0.67, 3900), 5.5)
-    hive(s, (0.3, 5200), 5.5)
+    hive(s, (0.69, 4200), 5.5)
+    hive(s, (0.41, 5200), 5)
     rocks(s, (0.3, 0.32, 0.33), (560, 2200))
     s.motes(90, (0, 0.6), 0.25, light(VENOM, 1.5))
     return s
