@@ -75,8 +75,8 @@ def glyph_badge(name, size, top="#fff", bottom="#fff"):
     return badge(size, size, downward("paint", (0.15, top), (0.85, bottom)) + dark_edged(stencil(name, size - 1, "url(#paint)")))
 
 
-def menu_plate(rim):
-    return badge(64, 64, downward("glass", (0, "#273B53F5"), (0.6, "#0B121BF5"))
+def menu_plate(rim, top="#273B53F5", bottom="#0B121BF5"):
+    return badge(64, 64, downward("glass", (0, top), (0.6, bottom))
                  + polygon(hexagon(31), stroke=INK, stroke_width=5, stroke_linejoin="round", opacity=0.6)
                  + polygon(hexagon(31), "url(#glass)", stroke=rim, stroke_width=2.2, stroke_linejoin="round")
                  + polygon(hexagon(27.5), stroke=rim, stroke_width=0.7, opacity=0.3))
@@ -112,6 +112,6 @@ def badge_sprites():
         "cursor_swarm": cursor("swarm", VIOLET),
         "cursor_acid": cursor("acid", ACID),
         "menu_plate": menu_plate(AMBER),
-        "menu_plate_attack": menu_plate(RED),
+        "menu_plate_attack": menu_plate("#FF9C8A", "#E5382BF5", "#96160FF5"),
         "menu_plate_cancel": menu_plate("#8FA3B8"),
     }

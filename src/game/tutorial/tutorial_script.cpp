@@ -11,7 +11,7 @@ namespace {
 constexpr ui::Layout kWindow{.anchor = ui::Anchor::TopRight, .margin = {0, 116, theme::kGap, 0}, .width = 620};
 constexpr float kPictureHeight = 290;
 constexpr float kTextHeight = 200;       // the buttons stay where they are from page to page
-constexpr Vec2 kLookPastWindow{200, 0};  // the troops start in the west, and the window would cover them
+constexpr Vec2 kLookPastWindow{140, 0};  // the troops start in the west, and the window would cover them
 
 }  // namespace
 
