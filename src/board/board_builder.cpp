@@ -38,6 +38,7 @@ void BoardBuilder::CreateCells(int gridSize) {
     }
     generator.units.ResetIndex();
     generator.locations.ResetIndex();
+    generator.sight.ResetIndex();
 }
 
 void BoardBuilder::SetLayerOrder() {
@@ -66,6 +67,7 @@ void BoardBuilder::DeleteGrid() {
           generator.listOfRiverEnds, generator.allEndPointsLocationNumbers, waters_);
     generator.units.ResetIndex();
     generator.locations.ResetIndex();
+    generator.sight.ResetIndex();
 }
 
 void BoardBuilder::SetGridOnTerrain(bool value) {

@@ -3,16 +3,7 @@
 #include "board/map_generator.h"
 
 namespace {
-
 constexpr int kHQSight = 2;
-
-// A sight list runs from the watcher's cell outward, so its two ends rule out most of the board.
-bool Covers(const PointList& sightList, HexPoint point) {
-    return !sightList.empty() &&
-           HexDistance(sightList.front(), point) <= HexDistance(sightList.front(), sightList.back()) &&
-           Holds(sightList, point);
-}
-
 }  // namespace
 
 bool Sight::CheckIfCellCanBeTargetUsingRaycast(HexPoint fromPoint, HexPoint toPoint) const {
@@ -100,8 +91,12 @@ void Sight::Replace(PointList& sightList, PointList fresh, const UnitCharacter* 
 
 void Sight::SetLineOfSightForThisCharacter(UnitCharacter& unit) {
     const bool isBlind = !unit.isUnitGroupActive || unit.isBeingTransported;
+    for (const HexPoint point : unit.pointsWithVisibility)
+        std::erase(watchersByCell_[generator.grid.IndexOf(point)], &unit);
     Replace(unit.pointsWithVisibility,
             isBlind ? PointList{} : SightSet(unit.myPoint, unit.LineOfSight, unit.IsAirUnit()), &unit);
+    for (const HexPoint point : unit.pointsWithVisibility)
+        watchersByCell_[generator.grid.IndexOf(point)].push_back(&unit);
 }
 
 void Sight::SetLineOfSightForThisLocation(Location& location) {
@@ -143,14 +138,13 @@ void Sight::SetInitialLineOfSightForPlayerGroups() {
 }
 
 bool Sight::OtherPlayerOrAlliedCharsHaveThisPoint(const UnitCharacter* excludeThisChar, HexPoint thisPoint) const {
-    return std::ranges::any_of(generator.listOfUnitsCharacters, [&](const UnitCharacter* unit) {
-        return unit != excludeThisChar && Covers(unit->pointsWithVisibility, thisPoint) && IsSeeing(*unit);
-    });
+    return std::ranges::any_of(watchersByCell_[generator.grid.IndexOf(thisPoint)],
+                               [&](const UnitCharacter* unit) { return unit != excludeThisChar && IsSeeing(*unit); });
 }
 
 bool Sight::OtherPlayerOrAlliedLocationsHaveThisPoint(HexPoint thisPoint) const {
     return std::ranges::any_of(generator.listOfLocations, [&](const Location* location) {
-        return Covers(location->pointsWithVisibility, thisPoint) &&
+        return Holds(location->pointsWithVisibility, thisPoint) &&
                generator.players.IsViewingSide(location->belongToPlayer);
     });
 }
@@ -173,7 +167,7 @@ const UnitList& Sight::ReturnEnemiesOnSight(Location& thisLocation) const {
 }
 
 // A CPU player's aircraft look along the ground too.
-const UnitList& Sight::ReturnEnemiesOnSight(UnitCharacter& thisUnit) const {
+const UnitList& Sight::ReturnEnemiesOnSight(UnitCharacter& thisUnit) {
     thisUnit.listOfEnemyUnitsOnSight.clear();
     for (const HexPoint point : SightSet(thisUnit.myPoint, thisUnit.LineOfSight, false)) {
         for (UnitCharacter* unit : {generator.units.GetUnitAirWithPoint(point),
@@ -181,14 +175,18 @@ const UnitList& Sight::ReturnEnemiesOnSight(UnitCharacter& thisUnit) const {
             if (unit && generator.players.IsMyEnemy(thisUnit, *unit)) thisUnit.listOfEnemyUnitsOnSight.push_back(unit);
         }
     }
+    for (const UnitCharacter* enemy : thisUnit.listOfEnemyUnitsOnSight) {
+        if (UnitList& spotters = spottersOf_[enemy]; !Holds(spotters, &thisUnit)) spotters.push_back(&thisUnit);
+    }
     return thisUnit.listOfEnemyUnitsOnSight;
 }
 
 bool Sight::OtherFriendlyUnitsHasSight(const UnitCharacter& thisUnit, const UnitCharacter& unitOnSight) const {
-    return std::ranges::any_of(generator.listOfUnitsCharacters, [&](const UnitCharacter* unit) {
-        return unit->belongToPlayer == thisUnit.belongToPlayer && unit->isUnitGroupActive &&
-               Holds(unit->listOfEnemyUnitsOnSight, &unitOnSight);
-    });
+    const auto spotters = spottersOf_.find(&unitOnSight);
+    return spotters != spottersOf_.end() && std::ranges::any_of(spotters->second, [&](const UnitCharacter* unit) {
+               return unit->belongToPlayer == thisUnit.belongToPlayer && unit->isUnitGroupActive &&
+                      Holds(unit->listOfEnemyUnitsOnSight, &unitOnSight);
+           });
 }
 
 bool Sight::OtherFriendlyLocationsHasSight(const UnitCharacter& thisUnit, const UnitCharacter& unitOnSight) const {
@@ -196,4 +194,9 @@ bool Sight::OtherFriendlyLocationsHasSight(const UnitCharacter& thisUnit, const 
         return location->belongToPlayer == thisUnit.belongToPlayer &&
                Holds(location->listOfEnemyUnitsOnSight, &unitOnSight);
     });
+}
+
+void Sight::ResetIndex() {
+    watchersByCell_.assign(generator.grid.Size(), {});
+    spottersOf_.clear();
 }

@@ -2,6 +2,8 @@
 // The viewing side is the current human with his allies. The fog is updated one watcher at a time.
 #pragma once
 
+#include <unordered_map>
+
 #include "board/concern.h"
 
 class Sight : Concern {
@@ -28,9 +30,11 @@ public:
 
     // Each refills the watcher's listOfEnemyUnitsOnSight.
     const UnitList& ReturnEnemiesOnSight(Location& thisLocation) const;
-    const UnitList& ReturnEnemiesOnSight(UnitCharacter& thisUnit) const;
+    const UnitList& ReturnEnemiesOnSight(UnitCharacter& thisUnit);
     bool OtherFriendlyUnitsHasSight(const UnitCharacter& thisUnit, const UnitCharacter& unitOnSight) const;
     bool OtherFriendlyLocationsHasSight(const UnitCharacter& thisUnit, const UnitCharacter& unitOnSight) const;
+
+    void ResetIndex();  // with the board
 
     Color outOfSightValue{0.48f, 0.54f, 0.72f};
     bool seeAllUnits = false;
@@ -41,4 +45,8 @@ private:
     PointList SightSet(HexPoint from, int radius, bool fromTheAir) const;
     std::vector<bool> SeenCells(const UnitCharacter* except) const;
     void Replace(PointList& sightList, PointList fresh, const UnitCharacter* watcher);
+
+    // The units' two lists turned round, so that no question scans every unit.
+    std::vector<UnitList> watchersByCell_;
+    std::unordered_map<const UnitCharacter*, UnitList> spottersOf_;  // also those who have since lost sight of it
 };

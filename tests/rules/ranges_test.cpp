@@ -211,6 +211,14 @@ TEST_F(Fog, ArtilleryNeedsASpotter) {
     generator.sight.ReturnEnemiesOnSight(AddLocation(BugBase, {-4, 0}, 2));
     EXPECT_EQ(generator.targets.ReturnEnemiesInReach(gun), UnitList{&enemyGun});
     EXPECT_THAT(generator.targets.ReturnEnemiesInReach(enemyGun), testing::Contains(&gun));
+
+    UnitCharacter &otherGun = AddUnit(mechArtillery, {2, -4}, 1), &scout = AddUnit(bugInfantry, {3, -4}, 2);
+    const auto canBeShelled = [&] { return Holds(generator.targets.ReturnEnemiesInReach(enemyGun), &otherGun); };
+    generator.sight.ReturnEnemiesOnSight(scout);
+    EXPECT_TRUE(canBeShelled());
+    scout.SetPoint({0, 5});
+    generator.sight.ReturnEnemiesOnSight(scout);
+    EXPECT_FALSE(canBeShelled());
 }
 
 TEST_F(Fog, RadarFindsHiddenAircraftInAClearLineEvenOneThatHasJustFlownOutOfSight) {
