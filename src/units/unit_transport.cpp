@@ -35,7 +35,7 @@ FrameRoutine UnitCharacter::MoveCharacterToEnter(HexPoint thisPoint) {
 
     canAction = true;
     SetMovingAnimation(false);
-    HideCharacter();
+    if (isBeingTransported) HideCharacter();  // a CPU unit may get off again at once
     RefreshActionPointsUI();
     generator.selection.DeselectPreviousSelectedCharacter();
     Release();

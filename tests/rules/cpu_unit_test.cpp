@@ -177,6 +177,21 @@ TEST_F(CpuUnit, LeavesAnAPCNearItsTargetAndABurrowerWhereItCanWalkThere) {
     }
 }
 
+TEST_F(CpuUnit, InfantryWithoutARouteTakesALiftAndGetsOffAtOnceIfThatIsNearEnough) {
+    Flood(1, 1);
+    AddLocation(TerranCity, {4, 0}, 1);
+    UnitCharacter &near = AddUnit(marine, {0, 0}, 2), &far = AddUnit(marine, {0, -3}, 2);
+    AddAirCarrier({1, -3}, 2);
+    Order(far, Task::Raid);
+    EXPECT_TRUE(far.isBeingTransported);
+
+    AddLocation(TerranCity, {3, 0}, 1);
+    AddAirCarrier({1, 0}, 2);
+    Order(near, Task::Raid);
+    EXPECT_FALSE(near.isBeingTransported);
+    EXPECT_TRUE(near.IsVisible());
+}
+
 TEST_F(CpuUnit, TiesGoToACoinOnTheGroundAndToTheLaterLocationInTheAirOrAtHome) {
     Location *first = &AddLocation(TerranCity, {2, 0}, 1), *second = &AddLocation(TerranCity, {-2, 0}, 1);
     const auto answers = [&](UnitId id, int owner, auto query) {

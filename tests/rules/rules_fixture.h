@@ -35,6 +35,14 @@ struct RulesTest : testing::Test, TestMatch {
         passenger.PlaceOn(transport.Cell());
     }
 
+    // No type is one, but a map file can make one of any aircraft.
+    UnitCharacter& AddAirCarrier(HexPoint point, int owner) {
+        UnitCharacter& carrier = AddUnit(chopper, point, owner);
+        carrier.isTransportOfInfantry = true;
+        carrier.maxTroopsTransport = 1;
+        return carrier;
+    }
+
     // For tables: each row gets a board of its own.
     struct Fresh;
 

@@ -182,6 +182,11 @@ TEST_F(Clicks, PassengersBoardByTheMenuAndLeaveOntoAMarkedCell) {
     Choose(EnterNavalUnit);
     EXPECT_EQ(generator.transports.GetUnitsOnTransport(burrower), UnitList{&bug});
 
+    UnitCharacter &carrier = AddAirCarrier({-2, 3}, 1), &flier = Pick(marine, {-2, 4});
+    Click(carrier.myPoint);
+    Choose(EnterAirUnit);
+    EXPECT_EQ(generator.transports.GetUnitsOnTransport(carrier), UnitList{&flier});
+
     UnitCharacter& rider = Pick(marine);
     Click(apc.myPoint);
     Choose(EnterGroundUnit);
