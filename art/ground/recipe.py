@@ -1,7 +1,7 @@
 """The ground set: cell tops and sides, water, roads, the bridge and small details."""
 from bake import in_parallel, pov
 from bake.sprites import write_set
-from ground import cliffs, roadways, soils
+from ground import cliffs, roadways, soils, surf
 from ground.staging import standing
 
 # Where each detail lies in its cell: off the middle, so that a plain shows no lattice and units don't hide them.
@@ -25,6 +25,7 @@ def bake():
         sprites[f"side_{ground}"] = cliffs.cliff(ground)
         sprites |= {f"{ground}_{variant}": soils.land(ground, variant) for variant in range(3)}
     sprites |= {f"water_{variant}": soils.water(variant) for variant in range(3)}
+    sprites |= {f"surf_{side}": surf.surf(side) for side in range(len(surf.SHORES))}
     sprites |= {f"road_{index}": roadways.road(index) for index in range(len(roadways.PIECES))}
     sprites |= {f"detail_{index}": sprite for index, sprite in enumerate(in_parallel(detail, range(len(DETAIL_PLACES))))}
     write_set("ground", sprites)

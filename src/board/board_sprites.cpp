@@ -13,6 +13,7 @@ BoardSprites::BoardSprites(SpriteLibrary& library) {
         grounds[i].hill = library.Get("features/hill_" + kinds[i]);
     }
     numbered(waterSprites, "ground/water");
+    numbered(surf, "ground/surf");
     numbered(deformationSprites, "ground/detail");
     numbered(roadSprites, "ground/road");
     numbered(mountainSprites, "features/mountain");

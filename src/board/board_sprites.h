@@ -23,6 +23,7 @@ struct BoardSprites {
 
     std::array<Ground, 3> grounds;
     Set<3> waterSprites, mountainSprites;
+    Set<3> surf;  // along a water cell's north-east, east and south-east sides
     Set<9> deformationSprites;
     Set<4> forestSprites;
     Set<5> holesSprites;

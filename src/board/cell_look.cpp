@@ -10,6 +10,7 @@ namespace {
 
 constexpr Rect kReach{{-100, -80}, {100, 190}};  // no piece sticks out further from the cell's position
 constexpr std::array kWallOrders{4, 4, 6, 7, 8, 6};
+constexpr int kSurfOrder = -1500, kBridgeOrder = -1000;  // over the water of every row, and under all land
 constexpr int kMarkerOrder = 9;  // over all that stands on the cell, so that a forest or a city cannot hide it
 
 }  // namespace
@@ -74,13 +75,25 @@ void CellLook::DrawGround(Painter& painter) const {
         painter.Add(kGroundLayer, -2001, {sprites.waterSide, edgeShows}, tint);
         painter.Add(kGroundLayer, -2000, {groundWater->base, true}, tint);
         painter.Add(kGroundLayer, -2000, {groundWater->overlay, true}, tint.Faded(groundWater->OverlayAlpha()));
-        painter.Add(kGroundLayer, -1999, {sprites.bridge, cell_.hasRoad}, tint);
+        DrawSurf(painter);
+        painter.Add(kGroundLayer, kBridgeOrder, {sprites.bridge, cell_.hasRoad}, tint);
     } else {
         painter.Add(kGroundLayer, -1, {sprites.Of(groundKind).side, edgeShows && ground}, tint);
         painter.Add(kGroundLayer, 0, {ground, true, kTopFace, groundMirrored}, tint);
         painter.Add(kGroundLayer, 1, groundDeformation, tint);
     }
     painter.Add(kRoadsLayer, -998, {road, cell_.hasRoad}, tint);
+}
+
+void CellLook::DrawSurf(Painter& painter) const {
+    constexpr std::array<size_t, 6> kSurfOfSide{0, 0, 1, 2, 2, 1};
+    for (size_t side = 0; side < kWallDirections.size(); ++side) {
+        const WalkableCell* beside = Neighbour(kWallDirections[side]);
+        if (!beside || beside->hasRiver) continue;
+        const bool west = side == 0 || side > 3;
+        painter.Add(kGroundLayer, kSurfOrder, {cell_.generator.sprites.surf[kSurfOfSide[side]], true, kTopFace, west},
+                    tint);
+    }
 }
 
 void CellLook::DrawFeatures(Painter& painter) const {
@@ -109,11 +122,13 @@ void CellLook::DrawMarkers(Painter& painter) const {
 
 // Drawing sides that the next row hides would cost a software rasteriser half a screen.
 bool CellLook::IsFrontEdgeCovered() const {
-    const MapGenerator& generator = cell_.generator;
-    const auto covers = [&](HexPoint point) {
-        if (!generator.grid.Contains(point)) return false;
-        const WalkableCell& front = generator.Cell(point);
-        return front.IsPartOfMap && (cell_.hasRiver || !front.hasRiver);
-    };
-    return covers(cell_.myPoint + HexPoint{0, -1}) && covers(cell_.myPoint + HexPoint{1, -1});
+    const auto covers = [&](const WalkableCell* front) { return front && (cell_.hasRiver || !front->hasRiver); };
+    return covers(Neighbour({0, -1})) && covers(Neighbour({1, -1}));
+}
+
+const WalkableCell* CellLook::Neighbour(HexPoint direction) const {
+    const HexPoint point = cell_.myPoint + direction;
+    if (!cell_.generator.grid.Contains(point)) return nullptr;
+    const WalkableCell& cell = cell_.generator.Cell(point);
+    return cell.IsPartOfMap ? &cell : nullptr;
 }

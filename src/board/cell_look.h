@@ -50,9 +50,11 @@ private:
     class Painter;
 
     void DrawGround(Painter& painter) const;
+    void DrawSurf(Painter& painter) const;
     void DrawFeatures(Painter& painter) const;
     void DrawMarkers(Painter& painter) const;
     bool IsFrontEdgeCovered() const;
+    const WalkableCell* Neighbour(HexPoint direction) const;  // null at a hole or the rim
 
     const WalkableCell& cell_;
     SceneObject* mine_ = nullptr;
