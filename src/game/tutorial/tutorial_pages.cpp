@@ -29,6 +29,14 @@ constexpr Prop kMove[] = {
     {"icons/arrow_right", -0.5f, 0}, {"icons/mouse_click", 0.5f, 0},
 };
 
+constexpr Prop kSwitch[] = {
+    {"features/forest_3", -1, 1}, {"markers/selection", -1.5f, 0, theme::kAccent}, {kMarine, -1.5f, 0, kOurs},
+    {"badges/action_cell", -0.5f, 0}, {kMarine, -0.5f, 0, kOurs},
+    {kPlate, 0.5f, 0.3f, kWhite, 1.5f}, {"icons/class_infantry", 0.5f, 0.3f, kWhite, 0.8f},
+    {"badges/menu_plate_cancel", 0.85f, -0.5f, kWhite, 1.5f}, {"icons/close", 0.85f, -0.5f, kWhite, 0.8f},
+    {"icons/mouse_click", 1.1f, 0.6f},
+};
+
 constexpr Prop kAttack[] = {
     {"features/forest_0", -1, 1}, {"markers/selection", -1.5f, 0, theme::kAccent}, {"markers/target", -0.5f, 0},
     {kMarine, -1.5f, 0, kOurs}, {kMarine, -0.5f, 0, kTheirs, -1}, {"badges/crosshair", -0.5f, 0.2f},
@@ -86,8 +94,11 @@ constexpr Prop kTransport[] = {
 
 // clang-format on
 
-constexpr TutorialPage kFirst[] = {
-    {"lessonCamera", kLookAround}, {"lessonMove", kMove}, {"lessonAttack", kAttack}, {"lessonEndTurn", kEndTurn}};
+constexpr TutorialPage kFirst[] = {{"lessonCamera", kLookAround},
+                                   {"lessonMove", kMove},
+                                   {"lessonSwitch", kSwitch},
+                                   {"lessonAttack", kAttack},
+                                   {"lessonEndTurn", kEndTurn}};
 constexpr TutorialPage kSecond[] = {
     {"lessonCapture", kCapture}, {"lessonIncome", kIncome}, {"lessonRecruit", kRecruit}, {"lessonWin", kWin}};
 constexpr TutorialPage kThird[] = {
