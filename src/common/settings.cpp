@@ -16,5 +16,5 @@ SettingsFile::SettingsFile(DataFolder& data) : data_(data) {
 
 bool SettingsFile::Save(const std::string& key, KeyValueFile::Value value) {
     values_.Set(key, std::move(value));
-    return data_.Write(kName, values_.Serialize());
+    return data_.WriteOrKeep(kName, values_.Serialize());
 }

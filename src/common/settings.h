@@ -40,7 +40,7 @@ public:
         return values_.Get<T>(key);
     }
 
-    // False when the file could not be written; the data folder logs why, and the game goes on.
+    // False when the file could not be written; the data folder logs why, and keeps it for the later scenes.
     bool Save(const std::string& key, KeyValueFile::Value value);
 
     // Takes the stored value, or stores the field's when there is none.

@@ -28,7 +28,7 @@ void CopyMissing(Platform& platform, const std::string& directory, std::span<con
         const std::string path = directory + "/" + name;
         if (platform.data.Exists(path)) continue;
         const std::optional<std::string> bytes = platform.content.assets.Read(path);
-        if (!bytes || !platform.data.Write(path, *bytes)) LogError("Cannot install the map " + path);
+        if (!bytes || !platform.data.WriteOrKeep(path, *bytes)) LogError("Cannot install the map " + path);
     }
 }
 

@@ -3,6 +3,9 @@
 #include "common/language.h"
 #include "frontend/loading.h"
 #include "frontend/main_menu.h"
+#include "platform/store/disk_folder.h"
+#include "playtest/playtest.h"
+#include "support/scratch_folder.h"
 #include "support/test_interface.h"
 
 using testing::IsEmpty;
@@ -89,6 +92,21 @@ TEST(Menu, RunsOnADamagedOrUnwritableDataFolder) {
         EXPECT_TRUE(visit.platform.display.quitRequested);
         EXPECT_EQ(visit.data.Exists("settings.txt.bak"), !readOnly);
     }
+}
+
+TEST(Menu, LeadsIntoAScenarioThoughNothingCanBeWritten) {
+    const ScratchFolder scratch;
+    scratch.Put("file", "");
+    DiskFolder data(scratch.path + "/file/data");
+    RecordingAudio audio;
+    Playtest game(TestContent(), data, audio, {.scene = "MainMenu"});
+    for (const char* name : {"PressContinueIntroPanel", "PressPlayScenarios", "PressAdvanceToScenario:1", "Small Lake",
+                             "ButtonStartGame"}) {
+        game.WaitFor(name, 5);
+        game.Press(name);
+    }
+    game.WaitFor("ButtonEndTurn", 5);
+    EXPECT_FALSE(game.State().board->locations.empty());
 }
 
 TEST(Menu, HandsTheModeAndSideToTheBoard) {

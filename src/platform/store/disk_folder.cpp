@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "platform/log.h"
 #include "platform/numbers.h"
@@ -54,6 +55,7 @@ fs::path DiskFolder::Locate(const std::string& path) const {
 }
 
 std::optional<std::string> DiskFolder::Read(const std::string& path) const {
+    if (kept_.contains(path)) return kept_.at(path);
     if (!Exists(path)) return std::nullopt;
     std::optional<std::string> bytes = Assets(root_).Read(path);
     if (!bytes) Failed("read", path);
@@ -62,19 +64,21 @@ std::optional<std::string> DiskFolder::Read(const std::string& path) const {
 
 bool DiskFolder::Exists(const std::string& path) const {
     std::error_code error;
-    return fs::is_regular_file(Locate(path), error);
+    return kept_.contains(path) || fs::is_regular_file(Locate(path), error);
 }
 
 std::vector<std::string> DiskFolder::ListFiles(const std::string& directory) const {
-    std::vector<std::string> names;
+    std::set<std::string> names;
     std::error_code error, ignored;
     for (fs::directory_iterator entry(Locate(directory), error), end; !error && entry != end; entry.increment(error)) {
         std::string name = entry->path().filename();
-        if (entry->is_regular_file(ignored) && !IsTemporary(name)) names.push_back(std::move(name));
+        if (entry->is_regular_file(ignored) && !IsTemporary(name)) names.insert(std::move(name));
     }
     if (error && error != std::errc::no_such_file_or_directory) Failed("list", directory, error.value());
-    std::ranges::sort(names);
-    return names;
+    for (const auto& [path, bytes] : kept_) {
+        if (fs::path(path).parent_path() / "" == fs::path(directory) / "") names.insert(fs::path(path).filename());
+    }
+    return {names.begin(), names.end()};
 }
 
 bool DiskFolder::Write(const std::string& path, std::string_view bytes) {
@@ -89,7 +93,14 @@ bool DiskFolder::Write(const std::string& path, std::string_view bytes) {
         return Failed("write", path, reason);
     }
     SyncDirectory(target.parent_path());
+    kept_.erase(path);
     return true;
+}
+
+bool DiskFolder::WriteOrKeep(const std::string& path, std::string_view bytes) {
+    if (Write(path, bytes)) return true;
+    kept_[path] = bytes;
+    return false;
 }
 
 bool DiskFolder::WriteAndSync(const fs::path& path, std::string_view bytes) {

@@ -28,6 +28,7 @@ public:
     std::vector<std::string> ListFiles(const std::string& directory) const override;
 
     [[nodiscard]] bool Write(const std::string& path, std::string_view bytes) override;
+    bool WriteOrKeep(const std::string& path, std::string_view bytes) override;
     bool CreateDirectory(const std::string& directory) override;
     bool Rename(const std::string& from, const std::string& to) override;
     bool Delete(const std::string& path) override;
@@ -38,4 +39,5 @@ private:
 
     std::filesystem::path root_;
     std::unique_ptr<FileLayer> files_;
+    std::map<std::string, std::string> kept_;  // by path: what WriteOrKeep could not write
 };
