@@ -19,8 +19,9 @@ TEST(GameFlow, AScenarioIsWonAndAnotherBegun) {
 
     game.Use("GoAnotherRound");
     game.WaitForFader();
-    EXPECT_FALSE(game.State().board);
-    EXPECT_FALSE(game.Shows("ButtonStartGame"));
+    EXPECT_THAT(game.Board().units, IsEmpty());
+    EXPECT_FALSE(game.Shows("ButtonStartGame") || game.Shows("PressColor:0"));
+    EXPECT_TRUE(game.Shows("ButtonFogOfWar") && game.Shows("SelectScenariosButtonShowHide"));
 
     game.Use("Second");
     game.StartScenario();

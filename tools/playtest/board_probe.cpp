@@ -7,10 +7,9 @@
 
 namespace {
 
-GameManager* ManagerOfABoard(const Scene& scene) {
+GameManager* FindManager(const Scene& scene) {
     const SceneObject* tagged = scene.FindWithTag("manager");
-    GameManager* manager = tagged ? tagged->Get<GameManager>() : nullptr;
-    return manager && !manager->generator.cells.empty() ? manager : nullptr;
+    return tagged ? tagged->Get<GameManager>() : nullptr;
 }
 
 std::vector<BoardState::Cell> CellsOf(const PointList& points) {
@@ -22,7 +21,7 @@ std::vector<BoardState::Cell> CellsOf(const PointList& points) {
 }  // namespace
 
 std::optional<BoardState> ReadBoardState(Scene& scene) {
-    const GameManager* manager = ManagerOfABoard(scene);
+    const GameManager* manager = FindManager(scene);
     if (!manager) return std::nullopt;
     const MapGenerator& generator = manager->generator;
 
@@ -46,7 +45,7 @@ std::optional<BoardState> ReadBoardState(Scene& scene) {
 }
 
 std::optional<Vec2> CentreCameraOnCell(Scene& scene, int x, int y) {
-    GameManager* manager = ManagerOfABoard(scene);
+    GameManager* manager = FindManager(scene);
     const auto isNear = [](int coordinate) { return coordinate > -kMaxMapWidth && coordinate < kMaxMapWidth; };
     if (!manager || !isNear(x) || !isNear(y) || !manager->generator.grid.Contains({x, y})) return std::nullopt;
     const Vec2 middle = manager->generator.Cell({x, y}).Position() + kTopFace;

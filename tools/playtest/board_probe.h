@@ -28,7 +28,7 @@ struct BoardState {
     std::vector<Cell> moveCells, targetCells;
 };
 
-// Nothing when the scene has no board.
+// Nothing outside the board scene. Before a map is loaded there, the lists are empty.
 std::optional<BoardState> ReadBoardState(Scene& scene);
 
 // Gives the middle of the cell's top face in the world; nothing when there is no such cell.

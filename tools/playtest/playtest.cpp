@@ -27,6 +27,23 @@ Playtest::Playtest(Content& content, DataFolder& data, AudioDevice& audio, const
 
 Playtest::~Playtest() = default;
 
+void Playtest::Press(std::string_view nameOrText) {
+    Hover(nameOrText);
+    const Vec2 at = platform.input.PointerPosition();
+    Send({Event::MouseDown, at});
+    ReleaseMouse(at);
+}
+
+// What is still opening or gliding would slip away between the press and the release.
+void Playtest::Hover(std::string_view nameOrText) {
+    Vec2 at = Locate(nameOrText);
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+        MoveMouse(at);
+        const Vec2 aimed = std::exchange(at, Locate(nameOrText));
+        if (Length(at - aimed) < 1) return;
+    }
+}
+
 Vec2 Playtest::Locate(std::string_view nameOrText) {
     const std::optional<Target> target = FindTarget(CurrentScene(), nameOrText);
     if (!target) throw PlaytestError("nothing shown is called " + Quoted(nameOrText));
@@ -129,7 +146,11 @@ void Playtest::Drag(Vec2 from, Vec2 to, int frames) {
     MoveMouse(from);
     Send({Event::MouseDown, from});
     for (int frame = 1; frame <= frames; ++frame) MoveMouse(Lerp(from, to, static_cast<float>(frame) / frames));
-    Send({Event::MouseUp, to});
+    ReleaseMouse(to);
+}
+
+void Playtest::ReleaseMouse(Vec2 at) {
+    Send({Event::MouseUp, at});
     RunFrames(1);  // a scene that the release asked for comes now
 }
 

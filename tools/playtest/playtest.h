@@ -31,9 +31,10 @@ public:
     Playtest(Content& content, DataFolder& data, AudioDevice& audio, const PlaytestOptions& options = {});
     ~Playtest();
 
-    // The shown element or shape of that name or, failing that, with that text. It is scrolled into view first.
-    void Press(std::string_view nameOrText) { Click(Locate(nameOrText)); }
-    void Hover(std::string_view nameOrText) { MoveMouse(Locate(nameOrText)); }
+    // The shown element or shape of that name or, failing that, with that text. It is scrolled into view first, and
+    // followed until it is at rest.
+    void Press(std::string_view nameOrText);
+    void Hover(std::string_view nameOrText);
     Vec2 Locate(std::string_view nameOrText);
 
     void Cell(int x, int y) { Click(LocateCell(x, y)); }
@@ -79,6 +80,8 @@ public:
     Platform platform;
 
 private:
+    void ReleaseMouse(Vec2 at);
+
     Application application_{platform};
     std::unique_ptr<Offscreen> screen_;  // made for the first shot
 };
