@@ -2,9 +2,17 @@
 
 #include "board/walkable_cell.h"
 #include "common/layers.h"
+#include "common/widgets/text_outline.h"
 #include "platform/platform.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
+
+namespace {
+
+constexpr int kPadOrder = 3;          // on the ground or the hill, under what is built or grows there
+constexpr Vec2 kLabelOffset{0, -10};  // across a building's foot
+
+}  // namespace
 
 MapMarker::MapMarker(SceneObject& object, const WalkableCell& cell, std::string_view spriteName)
     : Component(object),
@@ -14,5 +22,7 @@ MapMarker::MapMarker(SceneObject& object, const WalkableCell& cell, std::string_
       label(object.AddChild("label").Add<TextMesh>(TextStyle{.size = 22, .bold = true}, Sorting{kBadgesLayer, 4})) {
     object.SetPosition(cell.Position() + kTopFace);
     object.Add<SpriteRenderer>(object.scene.platform.content.sprites.Get(spriteName),
-                               Sorting{kFeaturesLayer, myLayerOrder + 9});
+                               Sorting{kFeaturesLayer, myLayerOrder + kPadOrder});
+    label.object.SetLocalPosition(kLabelOffset);
+    label.object.Add<TextOutLine>();
 }

@@ -25,6 +25,9 @@ std::optional<MapRecords> ReadMapRecords(const DataFolder& data, const std::stri
 // The names in "Maps/". Files with two or more dots, which is what an interrupted save leaves, are deleted first.
 std::vector<std::string> ListMapFiles(DataFolder& data);
 
+// What the lists show of a file's name: all before its first dot.
+inline std::string MapNameOf(const std::string& fileName) { return fileName.substr(0, fileName.find('.')); }
+
 // An entry of the scenario list.
 struct MapInfo {
     std::string FileName;

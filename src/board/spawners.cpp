@@ -2,7 +2,7 @@
 
 #include "board/map_generator.h"
 #include "board/record.h"
-#include "common/localization.h"
+#include "common/translation.h"
 #include "platform/render/text_mesh.h"
 
 SpawnerPoint::SpawnerPoint(SceneObject& object, MapGenerator& generator, const WalkableCell& cell)
@@ -24,7 +24,7 @@ UnitId SpawnerPoint::GetUnitID_normalized() const {
     return static_cast<size_t>(unit_spawn_ID) < kRecruitOrder.size() ? kRecruitOrder[unit_spawn_ID] : UnitId::marine;
 }
 
-void SpawnerPoint::SetSpawner() { label.SetText(Localized("spawner")); }
+void SpawnerPoint::SetSpawner() { label.object.Add<TranslateObjectTextMesh>("spawner"); }
 
 std::string SpawnerPoint::GetObjectInSaveFormat() const {
     return JoinRecord(numberInGrid, unit_spawn_ID, start_after_x_turns, spawn_every_x_turn, spawn_limit, belongToPlayer,

@@ -10,7 +10,6 @@ public:
 
     void RefreshSpawner();  // one tick: whenever a human ends his turn
     UnitId GetUnitID_normalized() const;
-    void SetSpawner();  // writes its label
     void HideSpawner() { object.SetActive(false); }
     std::string GetObjectInSaveFormat() const;
 
@@ -24,6 +23,8 @@ public:
     bool spawnerIsOver = false;
 
 private:
+    void SetSpawner();  // gives it its label
+
     MapGenerator& generator_;
 };
 

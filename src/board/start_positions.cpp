@@ -3,7 +3,15 @@
 #include "board/map_generator.h"
 #include "board/record.h"
 #include "common/localization.h"
+#include "common/translation.h"
 #include "platform/render/text_mesh.h"
+
+PlayerStartPos::PlayerStartPos(SceneObject& object, const WalkableCell& cell)
+    : MapMarker(object, cell, "markers/start") {
+    OnLanguageChange(object, [this] { RefreshLabel(); });
+}
+
+void PlayerStartPos::RefreshLabel() { label.SetText(Localized("playerPos") + std::to_string(playerPositionNumber)); }
 
 std::string PlayerStartPos::GetObjectInSaveFormat() const {
     return JoinRecord(numberInGrid, playerPositionNumber, faction);
@@ -30,7 +38,7 @@ void StartPositions::RefreshPlayerCount() {
     int number = 0;
     for (PlayerStartPos* position : generator.listOfPlayerStartPos) {
         position->playerPositionNumber = ++number;
-        position->label.SetText(Localized("playerPos") + std::to_string(number));
+        position->RefreshLabel();
     }
 }
 

@@ -5,8 +5,9 @@
 
 class PlayerStartPos final : public MapMarker {
 public:
-    PlayerStartPos(SceneObject& object, const WalkableCell& cell) : MapMarker(object, cell, "markers/start") {}
+    PlayerStartPos(SceneObject& object, const WalkableCell& cell);
 
+    void RefreshLabel();
     std::string GetObjectInSaveFormat() const;
 
     int playerPositionNumber = 0;

@@ -88,6 +88,7 @@ void OptionsPanel::BuildGeneral(ui::Element& page) {
                               [this](float value) { PressGrayscaleChangeValue(value); }, {.width = kControlWidth});
     UnitScaleOption = Choices(OptionRow(page, {"optionsUnitScale", "icons/class_heavy"}), kControlWidth,
                               "PressUnitScale", kUnitScaleKeys, [this](int size) { PressUnitScale(size); });
+    UnitScaleOption.front()->Parent()->object.name = "UnitScaleOption";
     for (ui::Element* row : page.Children()) row->EditLayout().grow = 1;
 }
 

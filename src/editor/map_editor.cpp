@@ -44,7 +44,7 @@ MapEditor::MapEditor(SceneObject& object, GameManager& manager)
     object.tag = "mapeditor";
     object.scene.platform.display.runInBackground = true;
     manager.boardInput.onEditorClick = [this](HexPoint point) { AfterClickWhileOnMapEditor(point); };
-    object.scene.camera.orthographicSize = manager.camera.targetZoom = kStartingZoom;
+    manager.camera.SnapZoom(kStartingZoom);
     BuildToolbar();
 }
 
@@ -99,7 +99,7 @@ void MapEditor::PressSelectedTypeOfTileToDraw(Tool value) {
         generator_.typeOfTerrainSelectedToBeGenerated =
             static_cast<GroundKind>(static_cast<int>(value) - static_cast<int>(Tool::Grassland));
     }
-    if (value != Tool::Select) properties_.ClearSelection();
+    value == Tool::Select ? properties_.KeepOnlyUnits() : properties_.ClearSelection();
     palette_.Highlight(value);
 }
 

@@ -29,7 +29,7 @@ void MapFileDialog::ListAndShow() {
     }
     for (size_t i = 0; i < entries_.size(); ++i) {
         entries_[i]->SetActive(i < mapsSavedFiles.size());
-        if (i < mapsSavedFiles.size()) entries_[i]->label.SetText(MapName(static_cast<int>(i)));
+        if (i < mapsSavedFiles.size()) entries_[i]->label.SetText(MapNameOf(mapsSavedFiles[i]));
     }
     noMaps_.SetActive(mapsSavedFiles.empty());
     Mark(-1);
@@ -44,9 +44,4 @@ void MapFileDialog::Mark(int index) {
 void MapFileDialog::Explain(std::string key) {
     Translate(refusal_, std::move(key));
     refusal_.SetActive(true);
-}
-
-std::string MapFileDialog::MapName(int index) const {
-    const std::string& file = mapsSavedFiles[static_cast<size_t>(index)];
-    return file.substr(0, file.find('.'));
 }

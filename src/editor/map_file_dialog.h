@@ -19,7 +19,6 @@ protected:
     void ListAndShow();  // with no entry marked and no refusal
     void Mark(int index);
     void Explain(std::string key);
-    std::string MapName(int index) const;  // the file's, without its ending
 
     theme::Dialog& dialog_;
     std::vector<std::string> mapsSavedFiles;

@@ -97,7 +97,7 @@ void Palette::FillUnitsPage() {
         AddTitle(*AddUnitsButtonsPanel, bugs ? "editorBugs" : "editorTerrans");
         ui::Element& grid = AddGrid(*AddUnitsButtonsPanel, kUnitColumns);
         for (const UnitType& type : kUnitTypes) {
-            if ((type.id >= UnitId::bugInfantry) == bugs) AddUnit(grid, type);
+            if (IsBugType(type.id) == bugs) AddUnit(grid, type);
         }
     }
 }
@@ -115,7 +115,7 @@ void Palette::AddUnit(ui::Element& grid, const UnitType& type) {
     Button& button = AddEntry(grid, "PressSelectUnitToDraw:" + std::to_string(static_cast<int>(type.id)), type.id,
                               {type.key, "editorUnitHint"}, kUnitHeight);
     ui::Image& portrait = Picture(button, PortraitOf(type.id), {.anchor = Anchor::Fill, .margin = 4});
-    portrait.paint.team = ColorOfOwner(type.id >= UnitId::bugInfantry ? 1 : 2);
+    portrait.paint.team = ColorOfOwner(IsBugType(type.id) ? 1 : 2);
 }
 
 Button& Palette::AddEntry(ui::Element& grid, std::string name, Pick pick, Note note, float height) {

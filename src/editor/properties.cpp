@@ -163,6 +163,12 @@ void Properties::SelectThisTile(HexPoint thisPoint) {
     highlight_.SetActive(true);
 }
 
+void Properties::KeepOnlyUnits() {
+    location_.RefreshSelectedTileOnMapEditor(nullptr);
+    spawner_.RefreshSelectedSpawnerOnMapEditor(nullptr);
+    list_.SetActive(UnitInfoPanel.IsShown());
+}
+
 void Properties::ClearSelection() {
     Show(nullptr, nullptr, nullptr, nullptr);
     highlight_.SetActive(false);

@@ -63,6 +63,7 @@ public:
     Properties(ui::Element& parent, MapGenerator& generator, SceneObject& highlight);
 
     void SelectThisTile(HexPoint thisPoint);
+    void KeepOnlyUnits();  // closes the location's and the spawner's panel
 
     // Must come before anything that may destroy what the panels show.
     void ClearSelection();

@@ -59,7 +59,7 @@ SavePanel::SavePanel(GameManager& manager, std::function<void()> onClose)
 }
 
 void SavePanel::PressMapInfoSaveAs(int indexToSave) {
-    saveGameInputer.SetText(MapName(indexToSave));
+    saveGameInputer.SetText(MapNameOf(mapsSavedFiles[static_cast<size_t>(indexToSave)]));
     Mark(indexToSave);
 }
 

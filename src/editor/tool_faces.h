@@ -68,6 +68,7 @@ inline constexpr ToolFace kDeployment[] = {
     {StartPosition, "toolStart", "toolStartHint", "icons/tool_start"},
     {RemoveStartPosition, "toolRemoveStart", "toolRemoveStartHint", "icons/tool_remove_start"},
     {Spawner, "spawner", "toolSpawnerHint", "icons/tool_spawner"},
+    kRemoveUnit,
 };
 
 inline constexpr ToolGroup kTerrainPage[] = {

@@ -16,8 +16,7 @@ MainMenu::MainMenu(SceneObject& object)
       PlayScenariosButtons(BuildScenarioButtons(canvas, *this)),
       factions(canvas, *this),
       optionsPanel(canvas, OptionsHost::Menu, settings, options, sounds,
-                   {.opened = [this] { MainMenuButtons.SetActive(false), ShowLogo(false); },
-                    .closed = [this] { ShowPanel(MainMenuButtons), ShowLogo(true); }}),
+                   {.opened = [this] { OnOptionsOpened(); }, .closed = [this] { OnOptionsClosed(); }}),
       ExitPanel(BuildExitPanel(canvas, *this)),
       IntroPanel(BuildIntroPanel(canvas, *this)),
       fader(canvas) {
@@ -93,6 +92,16 @@ void MainMenu::PressExitNo() {
     Click();
     ClosePanelWithAnimationScale(ExitPanel);
     ShowPanel(MainMenuButtons);
+}
+
+void MainMenu::OnOptionsOpened() {
+    MainMenuButtons.SetActive(false);
+    ShowLogo(false);
+}
+
+void MainMenu::OnOptionsClosed() {
+    ShowPanel(MainMenuButtons);
+    ShowLogo(true);
 }
 
 // The wide dialogs would cut through it.

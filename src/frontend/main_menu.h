@@ -52,6 +52,8 @@ public:
 
 private:
     void Click() { sounds.Play(Sound::soundClick); }
+    void OnOptionsOpened();
+    void OnOptionsClosed();
     void ShowLogo(bool shown);
     FrameRoutine FadeInToMenu();
     FrameRoutine StartMusic();

@@ -5,10 +5,6 @@
 #include "platform/scene/scene.h"
 #include "rules/cpu/cpu_turn.h"
 
-namespace {
-constexpr Vec2 kCameraOffset{0, 35};
-}  // namespace
-
 void TurnCycle::ClickOn_NextTurn() {
     PlayerInfo* player = generator.players.Current();
     if (isChangingTurn_ || !player || std::ranges::none_of(generator.playersInfo, &PlayerInfo::WillPlay)) return;
@@ -111,9 +107,9 @@ void TurnCycle::OpenHumanTurn(bool isDifferentPlayer, bool hasCompletedLoop) {
 
     if (!isHotSeat) return;
     if (const Vec2 view{player.xPosCamera, player.yPosCamera}; view != Vec2{}) {
-        generator.host.MoveCameraTarget(view + kCameraOffset);
+        generator.host.MoveCameraTarget(view + kCameraLift);
     } else if (const PlayerStartPos* start = generator.startPositions.GetPlayerStartPosOfMainPlayer()) {
-        generator.host.MoveCameraTarget(start->object.Position() + kCameraOffset);
+        generator.host.MoveCameraTarget(start->object.Position() + kCameraLift);
     }
 }
 

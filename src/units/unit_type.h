@@ -42,6 +42,9 @@ enum class UnitId {
     hovercraft = 44,
 };
 
+// Of the types that have statistics.
+constexpr bool IsBugType(UnitId id) { return id >= UnitId::bugInfantry; }
+
 template <class... Ids>
 constexpr bool IsOneOf(UnitId id, Ids... candidates) {
     return ((id == candidates) || ...);

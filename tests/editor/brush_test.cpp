@@ -1,4 +1,6 @@
+#include "common/localization.h"
 #include "editor/test_editor.h"
+#include "platform/render/text_mesh.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -110,6 +112,19 @@ TEST(Editor, CountsUpToEightStartPositions) {
     EXPECT_EQ(editor.TextOf("PlayerCount"), "Players: 7");
     editor.Generate();
     EXPECT_EQ(editor.TextOf("PlayerCount"), "Players: 0");
+}
+
+TEST(Editor, TheLabelsOnTheBoardFollowTheLanguage) {
+    TestEditor editor;
+    editor.Generate();
+    editor.Use(Spawner);
+    editor.Use(StartPosition, {{1, 0}, {2, 0}});
+    editor.Use(RemoveStartPosition, HexPoint{1, 0});
+    editor.Press("PressOptions");
+    editor.Press("PressLanguage:4");  // while the panel is still opening
+    ASSERT_EQ(editor.manager.options.language, 4);
+    EXPECT_EQ(editor.generator.listOfUnitSpawners[0]->label.Text(), Localized("spawner"));
+    EXPECT_EQ(editor.generator.listOfPlayerStartPos[0]->label.Text(), Localized("playerPos") + "1");
 }
 
 TEST(Editor, ACellHoldsOneUnitOfEachLayer) {

@@ -34,7 +34,7 @@ struct TestEditor : TestGame {
     }
 
     void Use(Tool tool, const PointList& points) {
-        Press(tool == Tool::RemoveUnit ? "PressAddUnits" : "PressEditMap");
+        Press("PressEditMap");
         Press("PressSelectedTypeOfTileToDraw:" + std::to_string(static_cast<int>(tool)));
         for (const HexPoint point : points) Cell(point.x, point.y);
     }

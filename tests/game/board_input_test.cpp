@@ -95,6 +95,12 @@ TEST_F(BoardInputTest, CursorAndTileInfoLastAsLongAsAStillPress) {
     game.MoveMouse(game.platform.input.PointerPosition() + Vec2{40, 0});
     EXPECT_EQ(shown(), std::pair(false, false));
 
+    game.Send({Event::FocusLost});
+    game.Send({Event::FingerDown, game.LocateCell(0, 0), 0});
+    EXPECT_EQ(shown(), std::pair(true, true));
+    game.Send({Event::FingerDown, {1200, 540}, 1});
+    EXPECT_EQ(shown(), std::pair(false, false)) << "during a pinch";
+
     manager.options.willDisplayGroundInfo = false;
     Hold({});
     EXPECT_EQ(shown(), std::pair(true, false));

@@ -155,9 +155,7 @@ ui::Element& CaptionedRow(ui::Element& parent, std::string key, ui::Layout layou
 }
 
 Stat::Stat(SceneObject& object, const ui::Slot& slot, std::string_view sprite)
-    : Element(object, slot),
-      icon(Icon(*this, sprite, 36, kMuted)),
-      value(Label(*this, object.name + ".value", kValue)) {}
+    : Element(object, slot), icon(Icon(*this, sprite, 36, kMuted)), value(Label(*this, object.name, kValue)) {}
 
 Stat& MakeStat(ui::Element& parent, std::string name, std::string_view sprite, ui::Layout layout) {
     layout.flow = ui::Flow::Row;

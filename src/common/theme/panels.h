@@ -45,7 +45,7 @@ public:
     Stat(SceneObject& object, const ui::Slot& slot, std::string_view sprite);
 
     ui::Image& icon;
-    ui::Text& value;
+    ui::Text& value;  // named like the whole
 };
 
 Stat& MakeStat(ui::Element& parent, std::string name, std::string_view sprite, ui::Layout layout = {});

@@ -23,6 +23,7 @@ BoardInput::BoardInput(SceneObject& object, GameManager& manager)
       actionMenu(object.AddChild("ActionMenu").Add<ActionMenuView>(manager)),
       manager_(manager) {
     object.Add<HitArea>(Sorting{kGroundLayer}, [this](Vec2 point) { return CellAt(point) != nullptr; });
+    SetUpdating(true);
 }
 
 bool BoardInput::IsPointerFree() const {
@@ -35,12 +36,19 @@ bool BoardInput::IsPointerOverUIObject() const {
     return manager_.canvas.events.Raycast(object.scene.platform.input.PointerPosition()) != nullptr;
 }
 
+void BoardInput::EndPress() {
+    hexSelection.Hide();
+    tileInfo.Hide();
+}
+
+// A second finger sends no pointer event.
+void BoardInput::Update(float) {
+    if (object.scene.platform.input.IsPinching()) EndPress();
+}
+
 void BoardInput::OnPointer(const PointerEvent& event) {
     using enum PointerEvent::Type;
-    if (event.type == Up || event.type == BeginDrag) {
-        hexSelection.Hide();
-        tileInfo.Hide();
-    }
+    if (event.type == Up || event.type == BeginDrag) EndPress();
     const WalkableCell* cell = CellAt(object.scene.camera.ScreenToWorld(event.position));
     if (!cell) return;
     if (event.type == Down && IsPointerFree()) Press(*cell);

@@ -1,5 +1,5 @@
 // The pointer on the board. One shape covers all the cells. A press shows the cursor and the tile info until the
-// release; a click goes to the match or, in the editor, to the brush.
+// release, a swipe or a pinch; a click goes to the match or, in the editor, to the brush.
 #pragma once
 
 #include <functional>
@@ -18,6 +18,9 @@ public:
     bool IsPointerFree() const;
     bool IsPointerOverUIObject() const;
 
+    void EndPress();  // takes the cursor and the tile info away
+
+    void Update(float dt) override;
     void OnPointer(const PointerEvent& event) override;
 
     CellCursor hexSelection;

@@ -1,7 +1,9 @@
 #include "game/campaign/campaign_panel.h"
 
 #include "game/game_manager.h"
+#include "game/hud/hud_pictures.h"
 #include "game/setup/button_load_map_on_menu.h"
+#include "game/setup/list_header.h"
 
 using namespace theme;
 using ui::Anchor;
@@ -40,11 +42,7 @@ void CampaignPanel::BuildList() {
     ui::Element& panel =
         Panel(SelectMissionsFromCampaignPanel, "MissionList",
               {.anchor = Anchor::Left, .width = kListWidth, .height = ui::kFill, .padding = kGap, .gap = kTight});
-    ui::Element& header = ui::Row(panel, {.gap = kGap});
-    IconButton(header, "PressExitToMainMenu", "icons/arrow_left",
-               [this] { manager_.boardOptions.PressExitToMainMenu(); }, {.padding = kPad});
-    Heading(header, "menuCampaign", {.grow = 1});
-    Icon(header, IsAlliance() ? "icons/emblem_terran" : "icons/emblem_bug", 72);
+    Icon(AddListHeader(manager_, panel, "menuCampaign"), EmblemOf(manager_.settings.factionSelection), 72);
 
     constexpr ui::TextLook kSection = kNote.Bold().OneLine();
     constexpr ui::Layout kAboveSection{.margin = {kTight, kTight, 0, 0}};
@@ -53,7 +51,9 @@ void CampaignPanel::BuildList() {
     AddEntries(ui::Column(list, {.gap = 4}, "SelectMapsTutorialContent"), kTutorials);
     Translate(Label(list, "MissionsFactionTitle", kSection, kAboveSection),
               IsAlliance() ? "allianceMissions" : "coalitionMissions");
-    AddEntries(ui::Column(list, {.gap = 4}, IsAlliance() ? "AllianceMissionsTab" : "CoalitionMissionsTab"),
+    const std::string side = IsAlliance() ? "Alliance" : "Coalition";
+    ui::Element& tab = ui::Column(list, {}, side + "MissionsTab");
+    AddEntries(ui::Column(tab, {.gap = 4}, "SelectMaps" + side + "CampaignContent"),
                IsAlliance() ? kAllianceMissions : kCoalitionMissions);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/theme.h"
 #include "game/game_manager.h"
+#include "game/hud/hud_pictures.h"
 
 using namespace theme;
 
@@ -9,9 +10,8 @@ namespace {
 
 constexpr float kEmblemSize = 150;
 
-const char* EmblemOf(Faction faction, bool won) {
-    if (faction == Faction::Bug) return won ? "icons/emblem_bug" : "icons/defeat_bug";
-    return won ? "icons/emblem_terran" : "icons/defeat_terran";
+std::string_view BrokenEmblemOf(Faction faction) {
+    return faction == Faction::Terran ? "icons/defeat_terran" : "icons/defeat_bug";
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void EndPanel::Show(Faction faction) {
     Translate(*title_, won ? "missionCompleted" : "missionFailed");
     title_->color = won ? kAccent : kBad;
     Translate(*subtitle_, won ? "flowVictoryLine" : "flowDefeatLine");
-    for (ui::Image* emblem : emblems_) emblem->SetSprite(EmblemOf(faction, won));
+    for (ui::Image* emblem : emblems_) emblem->SetSprite(won ? EmblemOf(faction) : BrokenEmblemOf(faction));
     scenarioButtons_->SetActive(!manager_.settings.IsCampaign());
     campaignButton_->SetActive(manager_.settings.IsCampaign());
     if (!MissionEndStatusPanel.IsShown()) OpenPanelWithAnimationScale(MissionEndStatusPanel);

@@ -13,7 +13,6 @@ constexpr float kExitFadeSeconds = 2;
 constexpr float kSecondsInTheDark = 0.1f;
 constexpr float kSecondsBeforeTutorial = 1.5f;
 constexpr float kOpeningZoom = 235;
-constexpr Vec2 kAboveStart{0, 35};
 
 }  // namespace
 
@@ -146,7 +145,7 @@ FrameRoutine GameFlow::BeginGame() {
     manager_.hud.ShowForGame();
     manager_.camera.SnapZoom(kOpeningZoom);  // first: the bounds of a wide view would hold the camera back
     if (const PlayerStartPos* start = generator.startPositions.GetPlayerStartPosOfMainPlayer()) {
-        manager_.camera.JumpTo(start->object.Position() + kAboveStart);
+        manager_.camera.JumpTo(start->object.Position() + kCameraLift);
     }
 
     co_await Seconds(kSecondsInTheDark);
@@ -160,15 +159,14 @@ FrameRoutine GameFlow::BeginGame() {
 FrameRoutine GameFlow::LeaveGame() {
     manager_.generator.StopMatch();
     endPanel_.Close();
+    manager_.hud.recruitPanel.Close();
     manager_.tutorials.Close();
     ClosePanelWithAnimationScale(manager_.boardOptions.panel.dialog);
     co_await FadeToBlack(kFadeSeconds);
 
     // Not sooner: the black screen between two humans must not lift before the fader is down.
-    manager_.hud.Stop();
     manager_.hud.Hide();
-    manager_.boardInput.hexSelection.Hide();
-    manager_.boardInput.tileInfo.Hide();
+    manager_.boardInput.EndPress();
     manager_.generator.playersInfo.clear();
     manager_.settings.hasStartedTheGame = false;
     manager_.outcome = Outcome::None;

@@ -26,10 +26,7 @@ public:
     // Clears the way for the end panel, and opens the score.
     void ShowFinalScore();
 
-    // On leaving or restarting: ends the banners and the CPU-turn line, and closes the recruit panel.
-    void Stop();
-
-    // Behind the black fader, for the set-up panels.
+    // Behind the black fader, on leaving or restarting.
     void Hide();
 
     void RefreshTopPanel();  // with the commander's buttons and the player's colour
@@ -37,6 +34,7 @@ public:
     bool IsEndTurnShown() const;
 
 private:
+    void Stop();  // ends the banners and the CPU-turn line, and closes the recruit panel
     void Update();
 
     ui::Element& topLeft_;

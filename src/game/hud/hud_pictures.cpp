@@ -18,7 +18,7 @@ std::string_view ClassIconOf(TypeOfUnit unitClass) {
 std::string PortraitOf(UnitId unit) {
     const UnitType* type = FindUnitType(unit);
     if (!type) return {};
-    return (unit < UnitId::bugInfantry ? "terran_portraits/" : "bug_portraits/") + std::string(type->key);
+    return (IsBugType(unit) ? "bug_portraits/" : "terran_portraits/") + std::string(type->key);
 }
 
 std::string RankIconOf(Faction faction, int level) {

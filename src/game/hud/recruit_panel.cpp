@@ -26,8 +26,10 @@ RecruitPanel::RecruitPanel(GameManager& manager)
       RecruitUnitsPanel(MakeDialog(manager.panelLayer, "RecruitUnitsPanel", "",
                                    {.flow = ui::Flow::Row, .align = ui::Align::Stretch})),
       lists_(ui::Column(RecruitUnitsPanel.body, kListsLayout)),
-      RecruitUnitsTerranPanel(ui::Grid(lists_, kListLayout, "RecruitUnitsTerranPanel")),
-      RecruitUnitsBugPanel(ui::Grid(lists_, kListLayout, "RecruitUnitsBugPanel")),
+      RecruitUnitsTerranPanel(ui::Column(lists_, {}, "RecruitUnitsTerranPanel")),
+      RecruitUnitsBugPanel(ui::Column(lists_, {}, "RecruitUnitsBugPanel")),
+      RecruitUnitsTerranHolder(ui::Grid(RecruitUnitsTerranPanel, kListLayout, "RecruitUnitsTerranHolder")),
+      RecruitUnitsBugHolder(ui::Grid(RecruitUnitsBugPanel, kListLayout, "RecruitUnitsBugHolder")),
       info_(manager, RecruitUnitsPanel.body, [this] { RecruitAccept(); }) {
     RecruitUnitsPanel.scrim.SetActive(false);
     RecruitUnitsPanel.AddCloseButton("CloseRecruitUnitsPanel", [this] { CloseRecruitUnitsPanel(); });
@@ -53,13 +55,15 @@ bool RecruitPanel::IsOpen() const { return RecruitUnitsPanel.IsShown() && !IsPan
 
 void RecruitPanel::RefreshUnitsRecruitPriceAndColor() {
     if (!IsOpen()) return;
+    const bool isOnTheCoast = auxLocation && generator.units.HasNearbyWaterTile(auxLocation->myPoint);
     for (const Entry& entry : entries_) {
         const UnitId unit = entry.indexOfUnitToRecruit;
-        entry.button.SetActive(IsOffered(unit));
+        entry.button.SetActive(isOnTheCoast || GetTypeOfUnitToRecruit(unit) != RecruitKind::Naval);
         entry.button.SetSelected(unit == currentUnitSelectedToRecruit);
         entry.portrait.paint.team = generator.players.ColorOf(generator.currentHumanPlayerIndexTurn);
         ShowPrice(entry.price, generator.prices.GetPrice(unit));
     }
+    if (manager.settings.IsCampaign()) SetUnitsLimitationsByMission();
     RefreshSelelectedUnitToBeRecruited();
 }
 
@@ -87,16 +91,16 @@ void RecruitPanel::PressRecruitUnit(UnitId unitID) {
 }
 
 void RecruitPanel::AddEntry(UnitId unit) {
+    const std::string id = std::to_string(static_cast<int>(unit));
     Button& card =
-        Card(unit < UnitId::bugInfantry ? RecruitUnitsTerranPanel : RecruitUnitsBugPanel,
-             "PressSelectUnitToRecruit:" + std::to_string(static_cast<int>(unit)),
+        Card(IsBugType(unit) ? RecruitUnitsBugHolder : RecruitUnitsTerranHolder, "PressSelectUnitToRecruit:" + id,
              [this, unit] { PressSelectUnitToRecruit(unit); }, {.height = kCardSize.y, .padding = kTight, .gap = 1});
     Plate(card, "skin/glow", {.anchor = ui::Anchor::Top, .width = 176, .height = 156}, kWhite.Faded(0.3f));
     ui::Image& portrait = Picture(card, PortraitOf(unit), {.height = 130});
     Caption(card, std::string(FindUnitType(unit)->key), kBody.Sized(26).Centred(), {.grow = 1});
     ui::Element& tag = ui::Row(card, {.gap = 6, .justify = ui::Align::Centre});
     Icon(tag, "icons/credits", 26, kAccent);
-    entries_.push_back({unit, card, portrait, Label(tag, card.object.name + ".price", kValue.Sized(28))});
+    entries_.push_back({unit, card, portrait, Label(tag, "RecruitPrice:" + id, kValue.Sized(28))});
     manager.tooltips.Explain(card, TipOf(unit));
 }
 
@@ -118,11 +122,11 @@ void RecruitPanel::RefreshSelelectedUnitToBeRecruited() {
     currentUnitSelectedToRecruit ? info_.Show(TempUnitToBeUsed) : info_.Hide();
 }
 
-bool RecruitPanel::IsOffered(UnitId unit) const {
-    if (manager.settings.IsCampaign() && IsWithheldInMission(unit, manager.settings.indexOfMissionSelected))
-        return false;
-    return GetTypeOfUnitToRecruit(unit) != RecruitKind::Naval ||
-           (auxLocation && generator.units.HasNearbyWaterTile(auxLocation->myPoint));
+void RecruitPanel::SetUnitsLimitationsByMission() {
+    for (const Entry& entry : entries_) {
+        if (IsWithheldInMission(entry.indexOfUnitToRecruit, manager.settings.indexOfMissionSelected))
+            entry.button.SetActive(false);
+    }
 }
 
 std::optional<HexPoint> RecruitPanel::FreePlaceFor(UnitId unit) const {

@@ -31,6 +31,10 @@ public:
     void RecruitAccept();
     void PressRecruitUnit(UnitId unitID);
 
+    // An entry's tooltip does all that hovering it needs.
+    void MouseOverUnitsInfo(UnitId) {}
+    void MouseExitUnitsInfo() {}
+
 private:
     struct Entry {
         UnitId indexOfUnitToRecruit;
@@ -42,13 +46,15 @@ private:
     void AddEntry(UnitId unit);
     void Open(Location* base, std::string titleKey, bool listsUnits);
     void RefreshSelelectedUnitToBeRecruited();
-    bool IsOffered(UnitId unit) const;
+    void SetUnitsLimitationsByMission();
     std::optional<HexPoint> FreePlaceFor(UnitId unit) const;
 
     theme::Dialog& RecruitUnitsPanel;
     ui::Element& lists_;
     ui::Element& RecruitUnitsTerranPanel;
     ui::Element& RecruitUnitsBugPanel;
+    ui::Element& RecruitUnitsTerranHolder;
+    ui::Element& RecruitUnitsBugHolder;
     RecruitInfo info_;
     std::vector<Entry> entries_;
 

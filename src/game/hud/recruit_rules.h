@@ -13,7 +13,7 @@ constexpr RecruitKind GetTypeOfUnitToRecruit(UnitId value) {
 
 // A type's number within its faction.
 constexpr int GetNormalizedValueFromUnitSelected(UnitId value) {
-    return static_cast<int>(value) - (value >= UnitId::bugInfantry ? static_cast<int>(UnitId::bugInfantry) : 0);
+    return static_cast<int>(value) - (IsBugType(value) ? static_cast<int>(UnitId::bugInfantry) : 0);
 }
 
 // The campaigns bring in their heavier units mission by mission.

@@ -35,10 +35,14 @@ TopPanel::TopPanel(GameManager& manager, ui::Element& parent)
 void TopPanel::Refresh() {
     const PlayerInfo* player = Player();
     if (!player) return;
-    const int number = generator.currentHumanPlayerIndexTurn;
-    const int income = generator.turns.GetTotalCreditsToGetNextTurn(number - 1);
+    const int income = generator.turns.GetTotalCreditsToGetNextTurn(generator.currentHumanPlayerIndexTurn - 1);
     emblem_.SetSprite(EmblemOf(player->faction));
     credits_.SetText(std::to_string(player->currentCredits) + "\n+" + std::to_string(income) + "/" + Localized("turn"));
     turn_.SetText(Localized("turn") + "\n" + std::to_string(generator.turnCounter));
-    glow_.paint.color = stripe_.paint.color = generator.players.ColorOf(number);
+    RefreshUIColors();
+}
+
+// At every refresh, so that each human of a hot-seat game has his own.
+void TopPanel::RefreshUIColors() {
+    glow_.paint.color = stripe_.paint.color = generator.players.ColorOf(generator.currentHumanPlayerIndexTurn);
 }

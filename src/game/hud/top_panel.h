@@ -12,6 +12,8 @@ public:
     ui::Element& PlayerTopInfoPanel;
 
 private:
+    void RefreshUIColors();
+
     ui::Image& glow_;
     ui::Image& stripe_;
     ui::Image& emblem_;

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr Vec2 kCameraLift{0, 35};
 constexpr ui::Layout kButtonLayout{.width = 156, .height = theme::kButtonHeight};
 
 }  // namespace

@@ -31,12 +31,13 @@ ui::Element& ColumnTitles(ui::Element& grid) {
 
 }  // namespace
 
-PlayerRows::PlayerRows(GameManager& manager, ui::Element& parent) : manager_(manager) {
-    ui::Element& grid = ui::Grid(parent, {.columns = 2, .gap = kTight}, "PlayersList");
+PlayerRows::PlayerRows(GameManager& manager, ui::Element& parent)
+    : manager_(manager), table_(ui::Column(parent, {.gap = parent.GetLayout().gap})) {
+    ui::Element& grid = ui::Grid(table_, {.columns = 2, .gap = kTight}, "PlayersList");
     ColumnTitles(grid).EditLayout().margin.right = kTight;
     ColumnTitles(grid).EditLayout().margin.left = kTight;
     for (int i = 0; i < kMaxPlayers; ++i) BuildRow(grid, i);
-    Divider(parent);
+    Divider(table_);
     Clear();
 }
 
@@ -94,6 +95,7 @@ void PlayerRows::Redraw(Row& row) {
 }
 
 void PlayerRows::Clear() {
+    table_.SetActive(false);
     for (Row& row : PlayersList) {
         row.info.ResetPlayerInfo();
         Redraw(row);
@@ -103,6 +105,7 @@ void PlayerRows::Clear() {
 void PlayerRows::Fill(int playerCount, int credits, const std::function<void(PlayerInfo&)>& adjust) {
     Clear();
     numberOfPlayers = std::clamp(playerCount, 0, kMaxPlayers);
+    table_.SetActive(numberOfPlayers > 0);
     for (int i = 0; i < numberOfPlayers; ++i) {
         Row& row = PlayersList[i];
         // A whole new record: the last game's score and view mean nothing on another map.

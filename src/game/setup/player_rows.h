@@ -59,5 +59,6 @@ private:
     static void Redraw(Row& row);
 
     GameManager& manager_;
+    ui::Element& table_;  // the rows with their titles
     std::array<Row, kMaxPlayers> PlayersList{};
 };

@@ -53,13 +53,13 @@ void ScenarioList::AddEntry() {
     Button& button =
         ListRow(SelectMapsContent.content, "PressLoadFile:" + std::to_string(index), "", {}, {.gap = kTight});
     button.onClick = [&entry = button.object.Add<ButtonLoadMapOnMenu>(manager_, index)] { entry.PressLoadFile(); };
-    entries_.push_back({&button, &Label(button, "PlayerCount", kNote.RightAligned().OneLine())});
+    entries_.push_back({&button, &Label(button, "MapPlayers", kNote.RightAligned().OneLine())});
 }
 
 void ScenarioList::WriteEntries() {
     for (size_t i = 0; i < mapsSavedFiles.size(); ++i) {
         const MapInfo& map = mapsSavedFiles[i];
-        entries_[i].button->label.SetText(map.FileName.substr(0, map.FileName.find('.')));
+        entries_[i].button->label.SetText(MapNameOf(map.FileName));
         entries_[i].playerCount->SetText(std::to_string(map.PlayerCount) + " " + Localized("players"));
     }
 }

@@ -3,6 +3,7 @@
 #include "board/map_generator.h"
 #include "game/camera/camera_rts.h"
 #include "game/game_manager.h"
+#include "game/setup/list_header.h"
 #include "game/setup/start_pins.h"
 
 using namespace theme;
@@ -17,10 +18,7 @@ ui::Element& BuildListPanel(GameManager& manager, ui::Element& parent) {
     ui::Element& panel =
         Panel(parent, "ScenarioList",
               {.anchor = Anchor::Left, .width = kListWidth, .height = ui::kFill, .padding = kGap, .gap = kGap});
-    ui::Element& header = ui::Row(panel, {.gap = kGap});
-    IconButton(header, "PressExitToMainMenu", "icons/arrow_left",
-               [&manager] { manager.boardOptions.PressExitToMainMenu(); }, {.padding = kPad});
-    Heading(header, "menuScenarios", {.grow = 1});
+    AddListHeader(manager, panel, "menuScenarios");
     return panel;
 }
 
@@ -45,9 +43,9 @@ ScenarioPanel::ScenarioPanel(GameManager& manager)
                       {.anchor = Anchor::TopRight, .margin = {0, kGap, kGap + kCornerButtons, 0}})),
       list(manager, BuildListPanel(manager, SelectScenariosPanel)),
       players(manager, lineUp_),
-      gameOptions(manager, lineUp_) {
-    PrimaryButton(gameOptions.row, "ButtonStartGame", {"setupStartGame", "icons/play"},
-                  [&manager] { manager.flow.PressStartGame(); }, {.width = 230, .height = 112});
+      gameOptions(manager, lineUp_),
+      ButtonStartGame(PrimaryButton(gameOptions.row, "ButtonStartGame", {"setupStartGame", "icons/play"},
+                                    [&manager] { manager.flow.PressStartGame(); }, {.width = 230, .height = 112})) {
     backdrop_.takesPointer = true;
     for (ui::Element* part : {&startPins_, &backdrop_, &SelectScenariosPanel, &lineUp_}) part->SetActive(false);
     SelectScenariosButtonShowHide.SetActive(false);
@@ -99,6 +97,7 @@ void ScenarioPanel::RefreshAfterSelectingScenario() {
                      if (!player.isHumanPlayer) player.faction = static_cast<Faction>(dice.Range(0, 2));
                  });
     lineUp_.SetActive(true);
+    ButtonStartGame.SetActive(true);
     SelectScenariosButtonShowHide.SetActive(true);
 }
 
@@ -140,7 +139,8 @@ void ScenarioPanel::OpenAfterGame() {
     currentSlotToLoadFileSelected.reset();
     list.Mark(std::nullopt);
     players.Clear();
-    lineUp_.SetActive(false);
+    ButtonStartGame.SetActive(false);
+    SelectScenariosButtonShowHide.SetActive(true);
     ShowBackdrop("setupPickHint");
     OpenPanelWithAnimationScale(SelectScenariosPanel);
     list.ScrollToTop();

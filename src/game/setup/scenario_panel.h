@@ -16,7 +16,7 @@ public:
     void PressShowHideScenariosPanel();
 
     void CloseForGame();
-    void OpenAfterGame();  // with nothing picked
+    void OpenAfterGame();  // with nothing picked, and the rules as they were
 
     bool IsShown() const { return SelectScenariosPanel.IsShown(); }
     bool HasMapOnBoard() const { return !backdrop_.IsShown(); }
@@ -43,4 +43,5 @@ public:
     ScenarioList list;
     PlayerRows players;
     GameOptions gameOptions;
+    theme::Button& ButtonStartGame;
 };

@@ -107,7 +107,7 @@ void Input::MovePointer(Vec2 position, bool isTouch) {
     isTouch_ = isTouch;
 
     if (!down_) return;
-    if (fingers_.size() > 1) {
+    if (IsPinching()) {
         pressedAt_ = position;  // a finger that stays after a pinch swipes on from here
     } else if (swiping_) {
         swipeDelta_ += delta;
@@ -131,6 +131,4 @@ void Input::Release() {
     swipeEnded_ = std::exchange(swiping_, false);
 }
 
-float Input::FingerSpread() const {
-    return fingers_.size() < 2 ? 0 : Length(fingers_[0].position - fingers_[1].position);
-}
+float Input::FingerSpread() const { return IsPinching() ? Length(fingers_[0].position - fingers_[1].position) : 0; }

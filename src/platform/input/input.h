@@ -56,6 +56,7 @@ public:
     bool IsSwiping() const { return swiping_; }
     bool DidSwipeEnd() const { return swipeEnded_; }
     Vec2 SwipeDelta() const { return swipeDelta_; }
+    bool IsPinching() const { return fingers_.size() > 1; }
     float PinchDelta() const { return pinchDelta_; }  // pixels that two fingers moved apart in this frame
 
     Vec2 Axes() const;  // "Horizontal" and "Vertical": the arrows and WASD, each from -1 to 1

@@ -17,7 +17,7 @@ TEST(RecruitPanel, APurchaseNeedsThePriceAndRoomForItsKind) {
     EXPECT_TRUE(game.Board().units.empty());
 
     game.SetCredits(575);
-    EXPECT_EQ(game.Element<ui::Text>("PressSelectUnitToRecruit:3.price").color, kWhite);
+    EXPECT_EQ(game.Element<ui::Text>("RecruitPrice:3").color, kWhite);
     EXPECT_FALSE(game.Refuses(kDeploy));
     EXPECT_THAT(game.TextOf("Credits"), testing::StartsWith("0\n+"));
     EXPECT_FALSE(game.Shows("RecruitUnitsPanel"));

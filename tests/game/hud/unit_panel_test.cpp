@@ -12,16 +12,16 @@ TEST(UnitPanel, ShowsTheFiguresThatApplyWithTheirBonuses) {
 
     game.SpawnSelected(UnitId::mechArtillery, {0, 0}, 2);
     EXPECT_EQ(game.TextOf("UnitInfo_Health"), "16/16");
-    EXPECT_EQ(game.TextOf("UnitInfo_Moves.value"), "3/3");
-    EXPECT_EQ(game.TextOf("UnitInfo_AttackRange.value"), "2-5");
-    EXPECT_EQ(game.TextOf("UnitInfo_Fuel.value"), "40/40");
-    EXPECT_EQ(game.TextOf("UnitInfo_AttackVsInfantry.value"), "9");
-    EXPECT_EQ(game.TextOf("UnitInfo_AttackVsAircraft.value"), "0");
-    EXPECT_EQ(game.TextOf("UnitInfo_Cover.value"), "+" + std::to_string(4 + wood.GetCoverFromTile()));
+    EXPECT_EQ(game.TextOf("UnitInfo_Moves"), "3/3");
+    EXPECT_EQ(game.TextOf("UnitInfo_AttackRange"), "2-5");
+    EXPECT_EQ(game.TextOf("UnitInfo_Fuel"), "40/40");
+    EXPECT_EQ(game.TextOf("UnitInfo_AttackVsInfantry"), "9");
+    EXPECT_EQ(game.TextOf("UnitInfo_AttackVsAircraft"), "0");
+    EXPECT_EQ(game.TextOf("UnitInfo_Cover"), "+" + std::to_string(4 + wood.GetCoverFromTile()));
     EXPECT_THAT(game.ControlsStartingWith("Reload"), ElementsAre("Fuel"));
 
     game.SpawnSelected(UnitId::chopper, {0, 0});
-    EXPECT_EQ(game.TextOf("UnitInfo_Cover.value"), "+1");
+    EXPECT_EQ(game.TextOf("UnitInfo_Cover"), "+1");
 
     game.SpawnSelected(UnitId::marine, {1, 0});
     for (const char* absent : {"UnitInfo_Cover", "UnitInfo_Fuel", "UnitInfo_Ammo", "UnitInfo_Veterancy", "ReloadFuel"})
@@ -46,7 +46,7 @@ TEST(UnitPanel, AMarineCapturesOrBuildsARoad) {
     game.Use("UnitInfo_ButtonBuildRoad");
     EXPECT_TRUE(builder.Cell().hasRoad);
     EXPECT_FALSE(builder.Cell().hasSmokescreen);
-    EXPECT_EQ(game.TextOf("UnitInfo_Moves.value"), "0/2");
+    EXPECT_EQ(game.TextOf("UnitInfo_Moves"), "0/2");
 }
 
 TEST(UnitPanel, MinesAndSmokeCoolDownAndAreNotLaidTwice) {
@@ -108,7 +108,7 @@ TEST(UnitPanel, APassengersRowArmsAndDisarmsItsUnloading) {
     UnitCharacter& fresh = game.SpawnAboard(UnitId::marineAT, apc);
     game.Select(apc);
     const auto ownRange = game.Board().moveCells;
-    EXPECT_EQ(game.TextOf("UnitInfo_Transport.value"), "2/3");
+    EXPECT_EQ(game.TextOf("UnitInfo_Transport"), "2/3");
     EXPECT_TRUE(game.Refuses("PressUnitOnTransport:0"));
 
     game.Use("PressUnitOnTransport:1");
