@@ -34,6 +34,7 @@ Hud::Hud(GameManager& manager)
       bottomRight_(ui::Column(
           manager.hudLayer,
           {.anchor = Anchor::BottomRight, .margin = kScreenMargin, .width = 320, .height = 184, .gap = kTight})),
+      lessons(ui::Stack(manager.hudLayer, {.anchor = Anchor::Fill})),
       topPanel(manager, topRow_),
       objectives(manager, topRow_, drawers_),
       score(manager, topRow_, drawers_),
@@ -112,8 +113,9 @@ void Hud::OnTurnEnded() {
 bool Hud::IsEndTurnShown() const { return ButtonEndTurn.IsShown(); }
 
 void Hud::Update() {
-    // These would stick out from under the recruit panel, and the second from under the end panel.
+    // These would stick out from under the recruit panel, and the last from under the end panel.
     drawers_.SetActive(!recruitPanel.IsOpen());
+    lessons.SetActive(!recruitPanel.IsOpen());
     bottomLeft_.SetActive(!recruitPanel.IsOpen() && manager.outcome == Outcome::None);
 
     abilityBar.Update();

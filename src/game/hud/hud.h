@@ -44,6 +44,7 @@ private:
     ui::Element& bottomRight_;
 
 public:
+    ui::Element& lessons;  // holds the tutorials' windows
     TopPanel topPanel;
     Objectives objectives;
     ScorePanel score;

@@ -15,7 +15,6 @@ constexpr Vec2 kCardSize{184, 248};
 constexpr int kColumns = 5;
 constexpr ui::Layout kListLayout{.columns = kColumns, .gap = kTight};
 
-// The list keeps its size in a mission that withholds most of it.
 constexpr ui::Layout kListsLayout{.width = kColumns * (kCardSize.x + kTight) - kTight,
                                   .height = 2 * kCardSize.y + kTight};
 
@@ -59,6 +58,7 @@ void RecruitPanel::RefreshUnitsRecruitPriceAndColor() {
     for (const Entry& entry : entries_) {
         const UnitId unit = entry.indexOfUnitToRecruit;
         entry.button.SetActive(isOnTheCoast || GetTypeOfUnitToRecruit(unit) != RecruitKind::Naval);
+        entry.lock.SetActive(false);
         entry.button.SetSelected(unit == currentUnitSelectedToRecruit);
         entry.portrait.paint.team = generator.players.ColorOf(generator.currentHumanPlayerIndexTurn);
         ShowPrice(entry.price, generator.prices.GetPrice(unit));
@@ -92,15 +92,19 @@ void RecruitPanel::PressRecruitUnit(UnitId unitID) {
 
 void RecruitPanel::AddEntry(UnitId unit) {
     const std::string id = std::to_string(static_cast<int>(unit));
-    Button& card =
-        Card(IsBugType(unit) ? RecruitUnitsBugHolder : RecruitUnitsTerranHolder, "PressSelectUnitToRecruit:" + id,
-             [this, unit] { PressSelectUnitToRecruit(unit); }, {.height = kCardSize.y, .padding = kTight, .gap = 1});
+    ui::Element& list = IsBugType(unit) ? RecruitUnitsBugHolder : RecruitUnitsTerranHolder;
+    ui::Element& lock = Plate(
+        list, "skin/inset",
+        {.height = kCardSize.y, .flow = ui::Flow::Column, .align = ui::Align::Centre, .justify = ui::Align::Centre});
+    Icon(lock, "icons/lock", 48, kMuted.Faded(0.4f));
+    Button& card = Card(list, "PressSelectUnitToRecruit:" + id, [this, unit] { PressSelectUnitToRecruit(unit); },
+                        {.height = kCardSize.y, .padding = kTight, .gap = 1});
     Plate(card, "skin/glow", {.anchor = ui::Anchor::Top, .width = 176, .height = 156}, kWhite.Faded(0.3f));
     ui::Image& portrait = Picture(card, PortraitOf(unit), {.height = 130});
     Caption(card, std::string(FindUnitType(unit)->key), kBody.Sized(26).Centred(), {.grow = 1});
     ui::Element& tag = ui::Row(card, {.gap = 6, .justify = ui::Align::Centre});
     Icon(tag, "icons/credits", 26, kAccent);
-    entries_.push_back({unit, card, portrait, Label(tag, "RecruitPrice:" + id, kValue.Sized(28))});
+    entries_.push_back({unit, card, lock, portrait, Label(tag, "RecruitPrice:" + id, kValue.Sized(28))});
     manager.tooltips.Explain(card, TipOf(unit));
 }
 
@@ -124,8 +128,9 @@ void RecruitPanel::RefreshSelelectedUnitToBeRecruited() {
 
 void RecruitPanel::SetUnitsLimitationsByMission() {
     for (const Entry& entry : entries_) {
-        if (IsWithheldInMission(entry.indexOfUnitToRecruit, manager.settings.indexOfMissionSelected))
-            entry.button.SetActive(false);
+        if (!IsWithheldInMission(entry.indexOfUnitToRecruit, manager.settings.indexOfMissionSelected)) continue;
+        entry.button.SetActive(false);
+        entry.lock.SetActive(true);
     }
 }
 

@@ -39,6 +39,7 @@ private:
     struct Entry {
         UnitId indexOfUnitToRecruit;
         theme::Button& button;
+        ui::Element& lock;  // takes the button's place in a mission that withholds the unit
         ui::Image& portrait;
         ui::Text& price;
     };

@@ -4,6 +4,7 @@
 
 #include "game/camera/camera_rts.h"
 #include "game/game_manager.h"
+#include "game/hud/hud.h"
 #include "game/tutorial/tutorial_pages.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr Vec2 kLookPastWindow{140, 0};  // the troops start in the west, and th
 }  // namespace
 
 TutorialScript::TutorialScript(GameManager& manager, size_t tutorial)
-    : panel(theme::MakeDialog(manager.hudLayer, "Tutorial" + std::to_string(tutorial + 1) + "Panel", "", kWindow)),
+    : panel(theme::MakeDialog(manager.hud.lessons, "Tutorial" + std::to_string(tutorial + 1) + "Panel", "", kWindow)),
       manager_(manager),
       Button_previous(theme::IconButton(panel.Footer(), "Button_previous", "icons/arrow_left",
                                         [this] { PressPreviousTutorial(); })),
