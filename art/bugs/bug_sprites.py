@@ -14,6 +14,7 @@ SHADOW_FRAME = (-70, -50, 110, 70)
 STAND_DENSITY = 2.5
 MOTION_DENSITY = 1.48
 PORTRAIT_PIXELS = 224
+RIM_WIDTH = 1.1
 STRIKES = {"stand": 0, "wound": -1, "blow": 1}
 
 
@@ -29,8 +30,20 @@ def _bloomed(sprite):
     return replace(sprite, image=sprite.image + halo[..., None] * np.array([0.3, 0.5, 0.04, 0], dtype=np.float32))
 
 
+def _rimmed(sprite):
+    """A pale line around the shell, or a Bug is lost on a nest or in a wood of its own colour. Bare earth gets none."""
+    alpha, density = sprite.image[..., 3], sprite.density
+    distance = ndimage.distance_transform_edt(alpha < 0.5) / density
+    line = ndimage.gaussian_filter(np.clip((RIM_WIDTH - distance) * density + 0.8, 0, 1), 0.5)
+    near_shell = np.clip(2 - ndimage.distance_transform_edt(sprite.mask < 0.12) / density / 5, 0, 1)
+    rim = (0.9 * line * near_shell * (1 - alpha)).astype(np.float32)
+    return replace(sprite, image=sprite.image + rim[..., None] * np.float32([0.74, 0.72, 0.66, 1]),
+                   mask=sprite.mask + 0.26 * rim)
+
+
 def _body(species, call, density):
-    return _bloomed(pov.piece(_includes(species), call, FRAME, density, ELEVATION, team=True, edge=0.7))
+    body = _bloomed(pov.piece(_includes(species), call, FRAME, density, ELEVATION, team=True, edge=0.7))
+    return body if species.model == "Dredger" else _rimmed(body)  # the swimmer has its foam
 
 
 def _poses(species):

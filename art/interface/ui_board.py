@@ -1,4 +1,6 @@
 """What the interface draws on the board: markers under the units, badges and cursors above them."""
+import math
+
 from ui_glyphs import dark_edged, library, stencil
 from ui_shapes import (AMBER, GLASS, GREEN, INK, RED, blurred, brackets, cell_corners, downward, draw, edged_line, element,
                        hexagon, outline, outward, polygon)
@@ -75,6 +77,15 @@ def glyph_badge(name, size, top="#fff", bottom="#fff"):
     return badge(size, size, downward("paint", (0.15, top), (0.85, bottom)) + dark_edged(stencil(name, size - 1, "url(#paint)")))
 
 
+def hit_burst():
+    """What a damage number is written on. The game tints it."""
+    reaches = [(1 if i % 4 else 1.1) if i % 2 == 0 else 0.8 for i in range(24)]
+    spikes = [(24 * reach * math.cos(i * math.pi / 12), 18 * reach * math.sin(i * math.pi / 12))
+              for i, reach in enumerate(reaches)]
+    return badge(58, 46, downward("paint", (0.3, "#fff"), (1, "#B0B0B0"))
+                 + polygon(spikes, stroke=INK, stroke_width=4, stroke_linejoin="round") + polygon(spikes, "url(#paint)"))
+
+
 def menu_plate(rim, top="#273B53F5", bottom="#0B121BF5"):
     return badge(64, 64, downward("glass", (0, top), (0.6, bottom))
                  + polygon(hexagon(31), stroke=INK, stroke_width=5, stroke_linejoin="round", opacity=0.6)
@@ -101,6 +112,7 @@ def badge_sprites():
         "low_fuel": glyph_badge("fuel", 22),
         "low_ammo": glyph_badge("ammo", 22),
         "capturing": glyph_badge("capture", 40),
+        "hit": hit_burst(),
         "heal": badge(26, 26, downward("paint", (0, "#B4FFC4"), (1, "#22C850")) + dark_edged(element("path", d=cross, fill="url(#paint)"))),
         "crosshair": badge(56, 56, edged_line(sights, RED, 3.5)),
         "cursor": on_cell(cell_rim("#fff", 3, 2) + edged_line(brackets(cell_corners(3), 0.16), "#fff", 4.5, edge=0)),

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kPopupDepths = 1000;
+
 template <class Script>
 void Attach(SceneObject& object, MapGenerator& generator) {
     if constexpr (std::is_base_of_v<AbilitySequence, Script>) {
@@ -79,9 +81,11 @@ SceneObject* FirstInactive(const std::vector<SceneObject*>& pool) {
 }
 
 template <class Popup>
-Popup& TakePopup(std::vector<SceneObject*>& pool, SceneObject& parent) {
-    if (SceneObject* free = FirstInactive(pool)) return *free->Get<Popup>();
-    return pool.emplace_back(&parent.AddChild("Number", false))->Add<Popup>();
+Popup& TakePopup(std::vector<SceneObject*>& pool, SceneObject& parent, int serial) {
+    SceneObject* free = FirstInactive(pool);
+    Popup& popup = free ? *free->Get<Popup>() : pool.emplace_back(&parent.AddChild("Number", false))->Add<Popup>();
+    popup.SetDepth(serial % kPopupDepths);  // the latest on top
+    return popup;
 }
 
 }  // namespace
@@ -113,10 +117,12 @@ SceneObject& EffectPools::InstantiateNewEffect(Effect effectNumber) {
 }
 
 TextOnCharacterScript& EffectPools::ReturnHitValueEffect() {
-    return TakePopup<TextOnCharacterScript>(hitValuesList, *generator.root);
+    return TakePopup<TextOnCharacterScript>(hitValuesList, *generator.root, popupsShown_++);
 }
 
-HealScript& EffectPools::ReturnHealValueEffect() { return TakePopup<HealScript>(healValuesList, *generator.root); }
+HealScript& EffectPools::ReturnHealValueEffect() {
+    return TakePopup<HealScript>(healValuesList, *generator.root, popupsShown_++);
+}
 
 bool EffectPools::HasAnEffectInactive(Effect effectNumber) const { return ReturnEffectInactive(effectNumber); }
 

@@ -83,4 +83,5 @@ private:
 
     std::array<std::vector<SceneObject*>, static_cast<size_t>(Effect::Count)> pools_;
     std::vector<SceneObject*> hitValuesList, healValuesList;
+    int popupsShown_ = 0;
 };

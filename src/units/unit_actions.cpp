@@ -51,13 +51,13 @@ void UnitCharacter::RestoreHealth(int healthToRestore) {
 void UnitCharacter::SetHealNumber(int healthValue) {
     HealScript& number = generator.effects.ReturnHealValueEffect();
     number.SetNumber(healthValue);
-    number.SetTextAnimation(object, kWhite, 25);
+    number.SetTextAnimation(altitude.object, kWhite, 25);
 }
 
 void UnitCharacter::RepairThisUnit(UnitCharacter& engagedUnit) {
     if (--NumberOfAttacks <= 0) NumberOfAttacks = NumberOfMoves = 0;
     if (IsBugRepair()) {
-        rig.SetMirrored(IsMoveLeftOrRight(myPoint, engagedUnit.myPoint));  // only the figure turns to its patient
+        TurnFigureTo(engagedUnit.myPoint);
         rig.Play("bugRepair_attack");
         generator.sounds.Play(Sound::bug_repair_sound);
     }

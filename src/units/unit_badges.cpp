@@ -15,7 +15,8 @@ struct Places {
 
 constexpr Places kOnTheGround{{32.5f, 8.6f}, {-35.4f, 8.6f}, {-34.9f, 43.9f}};
 constexpr Places kInTheAir{{32.5f, 29}, {-35.4f, 29}, {-35.4f, 64.3f}};
-constexpr Rect kReach{{-70, -30}, {70, 120}};
+constexpr Places kUnderground{{32.5f, -19}, {-35.4f, -19}, {-60, 0}};  // clear of a unit that stands above
+constexpr Rect kReach{{-80, -50}, {80, 150}};
 
 }  // namespace
 
@@ -44,7 +45,10 @@ void UnitBadges::SetRank(int level, bool isBug) {
 
 void UnitBadges::Draw(DrawList& list) {
     if (!list.View().Overlaps(object.World().Bounds(kReach))) return;
-    const Places& at = isAirborne ? kInTheAir : kOnTheGround;
+    Places at = isAirborne ? kInTheAir : isBurrowed ? kUnderground : kOnTheGround;
+    at.health += Vec2{0.4f, 1} * climb;  // outward too, or the moves would cover the face of the unit below
+    at.passengers.y += climb;
+    at.rank.y += climb;
     DrawCounter(list, HealthDisplay, isSpent ? spentPlate_ : readyPlate_, at.health, 17);
     DrawCounter(list, MovesDisplay, movesPlate_, at.health + Vec2{-25, -14}, 14);
     DrawCounter(list, TransportDisplay, transportPlate_, at.passengers, 14);

@@ -44,7 +44,8 @@ public:
     Sign VeterancyDisplay, CommanderDisplay, lackOfFuelDisplay, lackOfAmmoDisplay;
     Color teamColor;
     bool isSpent = false;
-    bool isAirborne = false;
+    bool isAirborne = false, isBurrowed = false;
+    float climb = 0;  // of an aircraft, over another unit
 
 private:
     void DrawSign(DrawList& list, const Sign& sign, Vec2 position) const;

@@ -11,19 +11,21 @@ UnitCharacter::UnitCharacter(SceneObject& object, MapGenerator& generator, int l
     : Component(object),
       generator(generator),
       listOrder(listOrder),
-      rig(object.AddChild("Rig")),
+      altitude(object.AddChild("Body").Add<Altitude>(*this)),
+      rig(altitude.object.AddChild("Rig")),
       badges(object.Add<UnitBadges>()),
       UnitSelectionEffect(object, "UnitSelectionEffect", UnitRig::kFeet),
       CapturingEffect(object, "CapturingEffect", UnitRig::kFeet),
-      plaguedEffect(object, "plaguedEffect", {0, 36}),
-      DamagedEffect(object, "DamagedEffect", {0, 36}),
-      HeavyDamageEffect(object, "HeavyDamageEffect", {0, 36}),
-      BugUnitDamageEffect(object, "BugUnitDamageEffect", {0, 36}) {}
+      plaguedEffect(altitude.object, "plaguedEffect", {0, 36}),
+      DamagedEffect(altitude.object, "DamagedEffect", {0, 36}),
+      HeavyDamageEffect(altitude.object, "HeavyDamageEffect", {0, 36}),
+      BugUnitDamageEffect(altitude.object, "BugUnitDamageEffect", {0, 36}) {}
 
 void UnitCharacter::SetNewUnit(UnitId IdOfUnit) {
     ++life;
     SetType(IdOfUnit, generator.dice);
     rig.SetType(FindUnitType(IdOfUnit));
+    altitude.Reset();
     SetLayerOrder();
     ResetAnyAnimation();
     ResetColors();

@@ -7,11 +7,14 @@
 #include "board/concern.h"
 #include "board/lazy_look.h"
 #include "platform/hex/hex_search.h"
+#include "units/altitude.h"
 #include "units/unit_badges.h"
 #include "units/unit_data.h"
 #include "units/unit_rig.h"
 
 class RecordReader;
+
+enum class Effect;
 
 class UnitCharacter final : public Component, public UnitData {
 public:
@@ -151,6 +154,7 @@ public:
     bool couldNotFindAGoodAction = false;
     bool isTransportingToAttack = false;
 
+    Altitude& altitude;
     UnitRig rig;
     UnitBadges& badges;
     LazyLook UnitSelectionEffect, CapturingEffect, plaguedEffect, DamagedEffect, HeavyDamageEffect, BugUnitDamageEffect;
@@ -168,6 +172,7 @@ private:
     Order MoveNextTo(HexPoint goal);
     Vec2 StepOnto(HexPoint point);
     void FaceAlong(HexPoint from, HexPoint to);
+    void TurnFigureTo(HexPoint point);
     FrameRoutine Glide(Vec2 position);
     FrameRoutine JumpToHere(HexPoint thisPoint);
     void AfterStep();
@@ -190,6 +195,7 @@ private:
 
     void Die();
     void PlayDeathEffects();
+    void PlayOnBody(Effect effect) const;
     FrameRoutine SetFadeOutDeath();
     void SufferPlague();
     FrameRoutine SetTheMine();

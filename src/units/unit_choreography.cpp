@@ -101,9 +101,12 @@ struct Mark {
     HexPoint point;
     Vec2 position;
     bool inTheAir;
+    float climb;
 };
 
-Mark MarkOf(const UnitCharacter& target) { return {target.myPoint, target.object.Position(), target.IsAirUnit()}; }
+Mark MarkOf(const UnitCharacter& target) {
+    return {target.myPoint, target.altitude.object.Position(), target.IsAirUnit(), target.altitude.Climb()};
+}
 
 SceneObject& Launch(const Cue& cue, const UnitCharacter& attacker, const Mark& target, Vec2 shake) {
     const Flight& flight = cue.flight;
@@ -130,9 +133,11 @@ FrameRoutine Perform(const Cues& cues, UnitCharacter& attacker, Mark target) {
                 break;
             case Cue::kFlash: attacker.rig.Trigger(cue.name); break;
             case Cue::kSound: generator.sounds.Play(cue.sound); break;
-            case Cue::kHit: generator.effects.PlayEffect(target.point, cue.effect, inTheAir ? cue.amount : 0); break;
+            case Cue::kHit:
+                generator.effects.PlayEffect(target.point, cue.effect, inTheAir ? cue.amount + target.climb : 0);
+                break;
             case Cue::kExplode:
-                generator.effects.PlayEffect(target.point, Effect::AT_Explosion, inTheAir ? 30 : 0);
+                generator.effects.PlayEffect(target.point, Effect::AT_Explosion, inTheAir ? 30 + target.climb : 0);
                 generator.sounds.Play(inTheAir ? AircraftExplosionSound : ExplosionsGenericSounds);
                 break;
             case Cue::kCrater:
@@ -157,6 +162,7 @@ FrameRoutine Perform(const Cues& cues, UnitCharacter& attacker, Mark target) {
 FrameRoutine UnitCharacter::AttackAnimations(UnitCharacter& engagedUnit) {
     const Mark target = MarkOf(engagedUnit);
     co_await NextFrame();
+    TurnFigureTo(target.point);  // ships and those who strike back would else fire past their target
     const Against against = target.inTheAir ? kAircraft : kSurface;
     const auto row = std::ranges::find_if(kChoreographies, [&](const Choreography& candidate) {
         return candidate.attacker == UNIT_ID && (candidate.against == kAny || candidate.against == against);

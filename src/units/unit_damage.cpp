@@ -51,7 +51,7 @@ void UnitCharacter::GetHitByValue(int value, bool isExplosiveRound, bool isAcid)
 void UnitCharacter::SetHitNumber(int hitValue) {
     TextOnCharacterScript& number = generator.effects.ReturnHitValueEffect();
     number.SetNumber(hitValue);
-    number.SetTextAnimation(object, {0.74f, 0, 0.08f}, 25);
+    number.SetTextAnimation(altitude.object, {0.74f, 0, 0.08f}, 25);
 }
 
 void UnitCharacter::CheckForDeathEffect(const UnitCharacter* unitThatAttackedMe, bool isHighExplosive, bool isAcid) {
@@ -66,8 +66,10 @@ void UnitCharacter::CheckForDeathEffect(const UnitCharacter* unitThatAttackedMe,
 void UnitCharacter::DeathByNullAlternate(bool isHighExplosive, bool isAcid) {
     if (IsTerranInfantry() && isHighExplosive) generator.effects.PlayEffect(myPoint, Effect::MarineBloodExplosion);
     if (IsTerranInfantry() && isAcid) generator.effects.PlayEffect(myPoint, Effect::MarineCorrosiveExplosion);
-    if (const std::optional<Effect> wreckage = WreckageOf(UNIT_ID)) generator.effects.PlayEffect(myPoint, *wreckage);
+    if (const std::optional<Effect> wreckage = WreckageOf(UNIT_ID)) PlayOnBody(*wreckage);
 }
+
+void UnitCharacter::PlayOnBody(Effect effect) const { generator.effects.PlayEffect(myPoint, effect, altitude.Climb()); }
 
 void UnitCharacter::RefreshAfterBattle() {
     Release();
@@ -94,23 +96,22 @@ void UnitCharacter::Die() {
 }
 
 void UnitCharacter::PlayDeathEffects() {
-    const auto play = [&](Effect effect) { generator.effects.PlayEffect(myPoint, effect); };
     const bool wrecked = (IsVehicle() || IsMech()) && !isBeingTransported;
     if (IsTerranInfantry()) {
-        play(Effect::BloodPuddle);
+        PlayOnBody(Effect::BloodPuddle);
         generator.sounds.Play(Sound::RadioInfantryDeathSounds);
     }
     if (wrecked) {
-        play(Effect::VehicleExplosion);
+        PlayOnBody(Effect::VehicleExplosion);
         generator.sounds.Play(Sound::ExplosionsSounds);
     }
     if (IsAirUnit() && !isBeingTransported && !IsGuidedMissile()) {
-        play(Effect::AircraftExplosion);
+        PlayOnBody(Effect::AircraftExplosion);
         generator.sounds.Play(Sound::AircraftExplosionSound);
     }
     if (UNIT_ID >= bugInfantry && UNIT_ID <= bugInfector && !IsBugFly()) {
-        play(Effect::BugBlood);
-        play(Effect::BugVehicleExplosion);
+        PlayOnBody(Effect::BugBlood);
+        PlayOnBody(Effect::BugVehicleExplosion);
     }
     if (wrecked || IsALargeBugUnit()) {
         Cell().SetExplosionCrater();

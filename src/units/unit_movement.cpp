@@ -127,6 +127,13 @@ void UnitCharacter::FaceAlong(HexPoint from, HexPoint to) {
     SetUnitSprites(IsMoveTopOrBot(from, to));
 }
 
+// For show only: the facing that is saved stays as it is.
+void UnitCharacter::TurnFigureTo(HexPoint point) {
+    if (point == myPoint) return;
+    rig.SetMirrored(IsMoveLeftOrRight(myPoint, point));
+    rig.SetView(!IsMoveTopOrBot(myPoint, point));
+}
+
 FrameRoutine UnitCharacter::Glide(Vec2 position) {
     TweenMove(object, position, kGlideSeconds);
     co_await Until([&] { return !IsTweening(object); });

@@ -53,6 +53,7 @@ UnitCharacter& UnitPool::Place(UnitId typeOfUnit, HexPoint spawnPoint, int belon
     unit.isDefenseMode = false;  // an order to the unit that this object was before
     unit.SetMovingAnimation(false);
     unit.SetUnitSprites(true);
+    unit.rig.FadeIn();
     unit.SetPlayerColor(generator.players.ColorOf(belongTo));
     unit.SetUnitStartingValues();
     unit.SetUnitInfo();

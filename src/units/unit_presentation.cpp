@@ -80,6 +80,7 @@ void UnitCharacter::SetUnitInfo() {
     if (IsTransport())
         badges.TransportDisplay.SetNumber(static_cast<int>(generator.transports.GetUnitsOnTransport(*this).size()));
     badges.isAirborne = IsAirUnit();
+    badges.isBurrowed = isUnderground;
 
     if (generator.settings.hasFogOfwar) {
         if (IsVisible()) ShowVeterancyAndOtherStats();

@@ -32,6 +32,11 @@ void UnitRig::SetShown(bool shown) {
     if (std::exchange(shown_, shown) != shown) Refresh();
 }
 
+void UnitRig::FadeIn() {
+    object.SetAlpha(0);
+    TweenAlpha(object, 1, 0.2f);
+}
+
 void UnitRig::SetView(bool away) {
     if (std::exchange(away_, away) != away) Refresh();
 }
@@ -59,6 +64,11 @@ void UnitRig::SetBaseOrder(int order) {
 void UnitRig::SetBurrowed(bool burrowed) {
     burrowed_ = burrowed;
     object.SetAlpha(burrowed ? 0.25f : 1);
+    Dress();
+}
+
+void UnitRig::SetShadowStrength(float strength) {
+    shadowStrength_ = strength;
     Dress();
 }
 
@@ -110,7 +120,9 @@ void UnitRig::Dress() {
         for (const auto& [sprite, order] : view.sprites) {
             sprite->paint.team = team_;
             sprite->sorting.order = baseOrder_ + order;
-            sprite->SetEnabled(!burrowed_ || sprite->object.name != "Shadow");
+            if (sprite->object.name != "Shadow") continue;
+            sprite->paint.color.a = shadowStrength_;
+            sprite->SetEnabled(!burrowed_);
         }
     }
 }

@@ -20,12 +20,14 @@ public:
     void SetType(const UnitType* type);  // hidden, standing and on the surface; null has no figure
     void SetShown(bool shown);
     bool IsShown() const { return shown_ && type_; }
+    void FadeIn();
     void SetView(bool away);
     void SetMirrored(bool mirrored);
     void SetSize(float size);
     void SetTeamColor(Color color);
     void SetBaseOrder(int order);
     void SetBurrowed(bool burrowed);
+    void SetShadowStrength(float strength);
     void SetMoving(bool moving);
 
     // Neither does anything while the figure is hidden, or when it has no such state or part.
@@ -51,7 +53,7 @@ private:
     const UnitType* type_ = nullptr;
     View views_[2];
     Color team_;
-    float size_ = 1;
+    float size_ = 1, shadowStrength_ = 1;
     int baseOrder_ = 0;
     bool shown_ = false, away_ = false, mirrored_ = false, moving_ = false, burrowed_ = false;
 };

@@ -6,9 +6,18 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 
-NumberPopup::NumberPopup(SceneObject& object, Color outlineColor)
-    : Component(object), text(object.AddChild("textObject").Add<TextMesh>(TextStyle{}, Sorting{kBadgesLayer, 10})) {
+NumberPopup::NumberPopup(SceneObject& object, std::string_view emblem, Color outlineColor)
+    : Component(object),
+      text(object.AddChild("textObject").Add<TextMesh>(TextStyle{}, Sorting{kBadgesLayer, 0})),
+      emblem_(object.AddChild("emblem").Add<SpriteRenderer>(object.scene.platform.content.sprites.Get(emblem),
+                                                            Sorting{kBadgesLayer, 0})) {
     text.object.Add<TextOutLine>(1.f, outlineColor);
+}
+
+// Three orders each, above the units' badges: emblem, outline, digits.
+void NumberPopup::SetDepth(int depth) {
+    emblem_.sorting.order = 8 + 3 * depth;
+    text.sorting.order = emblem_.sorting.order + 2;
 }
 
 void NumberPopup::SetNumber(int number) { text.SetText(std::to_string(number)); }
@@ -16,12 +25,14 @@ void NumberPopup::SetNumber(int number) { text.SetText(std::to_string(number)); 
 void NumberPopup::ShowAbove(const SceneObject& character, int scatter, Color color, int fontSize) {
     text.SetStyle({.size = static_cast<float>(fontSize), .bold = true});
     text.color = color;
+    emblem_.object.SetAlpha(1);
     const int offset = object.scene.platform.cosmeticDice.Range(-scatter, scatter);
     object.SetPosition(character.Position() + Vec2{static_cast<float>(offset), 40});
     object.SetActive(true);
 }
 
 FrameRoutine NumberPopup::SetTextMeshAlpha(float alphaTarget, float fadeTime) {
+    TweenAlpha(emblem_.object, alphaTarget, fadeTime);
     const float start = text.color.a;
     for (float t = 0; t < 1; t += object.scene.DeltaTime() / fadeTime) {
         text.color.a = Lerp(start, alphaTarget, t);
@@ -32,7 +43,8 @@ FrameRoutine NumberPopup::SetTextMeshAlpha(float alphaTarget, float fadeTime) {
 
 void TextOnCharacterScript::SetTextAnimation(const SceneObject& thisCharacterObject, Color colorToShow, int fontSize) {
     object.SetScale({2, 2});
-    ShowAbove(thisCharacterObject, 20, colorToShow, fontSize);
+    emblem_.paint.color = colorToShow;
+    ShowAbove(thisCharacterObject, 20, kWhite, fontSize);
     object.StartRoutine(SetCharTextAnimation());
 }
 
@@ -45,14 +57,11 @@ FrameRoutine TextOnCharacterScript::SetCharTextAnimation() {
     object.SetActive(false);
 }
 
-HealScript::HealScript(SceneObject& object)
-    : NumberPopup(object, {0.05f, 0.3f, 0.1f}), cross_(object.AddChild("cross")) {
-    cross_.Add<SpriteRenderer>(object.scene.platform.content.sprites.Get("badges/heal"), Sorting{kBadgesLayer, 8});
+HealScript::HealScript(SceneObject& object) : NumberPopup(object, "badges/heal", {0.05f, 0.3f, 0.1f}) {
     text.object.SetLocalPosition({22, 0});
 }
 
 void HealScript::SetTextAnimation(const SceneObject& thisCharacterObject, Color colorToShow, int fontSize) {
-    cross_.SetAlpha(1);
     ShowAbove(thisCharacterObject, 10, colorToShow, fontSize);
     object.StartRoutine(SetCharTextAnimation());
 }
@@ -60,7 +69,6 @@ void HealScript::SetTextAnimation(const SceneObject& thisCharacterObject, Color 
 FrameRoutine HealScript::SetCharTextAnimation() {
     TweenMoveLocal(object, object.LocalPosition() + Vec2{0, 60}, 2);
     co_await Seconds(1.2f);
-    TweenAlpha(cross_, 0, 1);
     object.StartRoutine(SetTextMeshAlpha(0, 1));
     co_await Seconds(1.1f);
     object.SetActive(false);

@@ -3,24 +3,29 @@
 
 #include "platform/scene/scene_object.h"
 
+class SpriteRenderer;
 class TextMesh;
 
 class NumberPopup : public Component {
 public:
     void SetNumber(int number);
+    void SetDepth(int depth);  // it covers the numbers of lesser depth
 
     TextMesh& text;
 
 protected:
-    NumberPopup(SceneObject& object, Color outlineColor);
+    NumberPopup(SceneObject& object, std::string_view emblem, Color outlineColor);
 
     void ShowAbove(const SceneObject& character, int scatter, Color color, int fontSize);
     FrameRoutine SetTextMeshAlpha(float alphaTarget, float fadeTime);
+
+    SpriteRenderer& emblem_;
 };
 
+// White on a burst of the given colour: coloured digits alone are lost in an explosion.
 class TextOnCharacterScript final : public NumberPopup {
 public:
-    explicit TextOnCharacterScript(SceneObject& object) : NumberPopup(object, kWhite) {}
+    explicit TextOnCharacterScript(SceneObject& object) : NumberPopup(object, "badges/hit", {0.2f, 0, 0.02f}) {}
 
     void SetTextAnimation(const SceneObject& thisCharacterObject, Color colorToShow, int fontSize);
 
@@ -36,6 +41,4 @@ public:
 
 private:
     FrameRoutine SetCharTextAnimation();
-
-    SceneObject& cross_;
 };

@@ -1,0 +1,33 @@
+#include "units/altitude.h"
+
+#include "board/map_generator.h"
+
+namespace {
+constexpr float kClearance = 46, kSmoothTime = 0.12f;
+}  // namespace
+
+void Altitude::Reset() {
+    speed_ = 0;
+    SetClimb(0);
+    SetUpdating(unit_.IsAirUnit());
+}
+
+void Altitude::Update(float dt) {
+    const float goal = IsOverAUnit() ? kClearance : 0;
+    if (Climb() == goal) return;
+    const float climb = SmoothDamp(Climb(), goal, speed_, kSmoothTime, dt);
+    SetClimb(std::abs(climb - goal) < 0.1f ? goal : climb);
+}
+
+// Climbing over a unit in the fog would give it away.
+bool Altitude::IsOverAUnit() const {
+    const UnitCharacter* below = unit_.generator.units.GetUnitGroundWithPointNotUnderground(unit_.myPoint);
+    if (!below) below = unit_.generator.units.GetUnitNavalWithPoint(unit_.myPoint);
+    return below && below->IsVisible();
+}
+
+void Altitude::SetClimb(float climb) {
+    object.SetLocalPosition({0, climb});
+    unit_.badges.climb = climb;
+    unit_.rig.SetShadowStrength(1 - climb / kClearance);  // it would rise too, and lie on the unit below
+}
