@@ -80,10 +80,10 @@ def glyph_badge(name, size, top="#fff", bottom="#fff"):
 def hit_burst():
     """What a damage number is written on. The game tints it."""
     reaches = [(1 if i % 4 else 1.1) if i % 2 == 0 else 0.8 for i in range(24)]
-    spikes = [(24 * reach * math.cos(i * math.pi / 12), 18 * reach * math.sin(i * math.pi / 12))
+    spikes = [(17 * reach * math.cos(i * math.pi / 12), 15.5 * reach * math.sin(i * math.pi / 12))
               for i, reach in enumerate(reaches)]
-    return badge(58, 46, downward("paint", (0.3, "#fff"), (1, "#B0B0B0"))
-                 + polygon(spikes, stroke=INK, stroke_width=4, stroke_linejoin="round") + polygon(spikes, "url(#paint)"))
+    return badge(42, 38, downward("paint", (0.3, "#fff"), (1, "#B0B0B0"))
+                 + polygon(spikes, stroke=INK, stroke_width=2.4, stroke_linejoin="round") + polygon(spikes, "url(#paint)"))
 
 
 def menu_plate(rim, top="#273B53F5", bottom="#0B121BF5"):

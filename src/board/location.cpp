@@ -18,6 +18,30 @@ SpriteRenderer& AddPicture(SceneObject& parent, const char* name, Vec2 position,
     return child.Add<SpriteRenderer>(nullptr, Sorting{kFeaturesLayer, order});
 }
 
+// Darkens a location while a unit stands on it: the two are often of one colour, and as rich in detail.
+class Shade final : public Drawable {
+public:
+    Shade(SceneObject& object, const Location& location) : Drawable(object), location_(location) { SetUpdating(true); }
+
+    void Update(float dt) override {
+        const bool occupied = location_.generator.units.ShowsSurfaceUnit(location_.myPoint);
+        depth_ = std::clamp(depth_ + (occupied ? dt : -dt) / kSeconds, 0.f, 1.f);
+    }
+
+    void Draw(DrawList& list) override {
+        const SpriteRenderer& picture = location_.tileObject;
+        if (depth_ == 0 || !picture.sprite) return;
+        list.AddSprite({kFeaturesLayer, location_.myLayerOrder + 6}, *picture.sprite, object.World(),
+                       {kBlack.WithAlpha(kDarkest * depth_)});
+    }
+
+private:
+    static constexpr float kSeconds = 0.3f, kDarkest = 0.45f;
+
+    const Location& location_;
+    float depth_ = 0;
+};
+
 }  // namespace
 
 Location::Location(SceneObject& object, MapGenerator& generator, const WalkableCell& cell)
@@ -31,6 +55,7 @@ Location::Location(SceneObject& object, MapGenerator& generator, const WalkableC
       lights_(AddPicture(tileObject.object, "lights", {}, myLayerOrder + 6)) {
     object.SetPosition(cell.Position());
     lights_.paint.additive = true;
+    tileObject.object.Add<Shade>(*this);
     ClearPlayerColor();
 }
 

@@ -25,6 +25,11 @@ bool UnitQueries::Passes(const UnitCharacter& unit, unsigned filter) const {
     return (filter & ~traits) == 0;
 }
 
+bool UnitQueries::ShowsSurfaceUnit(HexPoint point) const {
+    const UnitCharacter* unit = GetUnitGroundWithPointNotUnderground(point);
+    return unit && unit->IsVisible();
+}
+
 bool UnitQueries::IsInLineOfFire(HexPoint point) const {
     const UnitCharacter& selected = *generator.selection.selectedUnit;
     const int distance = HexDistance(selected.myPoint, point);

@@ -55,6 +55,8 @@ public:
 
     // The index by cell that spares these queries a scan of all units. UnitCharacter::SetPoint keeps it true.
     void ResetIndex();
+    bool ShowsSurfaceUnit(HexPoint point) const;  // one in the fog does not count
+
     void AddToIndex(UnitCharacter& unit);
     void RemoveFromIndex(UnitCharacter& unit);
 

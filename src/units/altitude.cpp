@@ -13,17 +13,10 @@ void Altitude::Reset() {
 }
 
 void Altitude::Update(float dt) {
-    const float goal = IsOverAUnit() ? kClearance : 0;
+    const float goal = unit_.generator.units.ShowsSurfaceUnit(unit_.myPoint) ? kClearance : 0;
     if (Climb() == goal) return;
     const float climb = SmoothDamp(Climb(), goal, speed_, kSmoothTime, dt);
     SetClimb(std::abs(climb - goal) < 0.1f ? goal : climb);
-}
-
-// Climbing over a unit in the fog would give it away.
-bool Altitude::IsOverAUnit() const {
-    const UnitCharacter* below = unit_.generator.units.GetUnitGroundWithPointNotUnderground(unit_.myPoint);
-    if (!below) below = unit_.generator.units.GetUnitNavalWithPoint(unit_.myPoint);
-    return below && below->IsVisible();
 }
 
 void Altitude::SetClimb(float climb) {

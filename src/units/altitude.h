@@ -16,7 +16,6 @@ public:
     void Update(float dt) override;
 
 private:
-    bool IsOverAUnit() const;
     void SetClimb(float climb);
 
     UnitCharacter& unit_;

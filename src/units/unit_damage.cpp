@@ -105,6 +105,7 @@ void UnitCharacter::PlayDeathEffects() {
         PlayOnBody(Effect::VehicleExplosion);
         generator.sounds.Play(Sound::ExplosionsSounds);
     }
+    if (UNIT_ID == cruiser) PlayOnBody(Effect::VehicleExplosion);
     if (IsAirUnit() && !isBeingTransported && !IsGuidedMissile()) {
         PlayOnBody(Effect::AircraftExplosion);
         generator.sounds.Play(Sound::AircraftExplosionSound);

@@ -118,6 +118,17 @@ TEST_F(UnitEffects, EveryTypeAndEveryMarkOnAUnitHasItsLook) {
     for (const std::string& name : TestContent().looks.Missing()) ADD_FAILURE() << name;
 }
 
+TEST_F(UnitEffects, AnAircraftClimbsOverAUnitButDoesNotGiveAwayAHiddenOne) {
+    UnitCharacter& aircraft = AddUnit(chopper, {0, 0}, 1);
+    UnitCharacter& below = AddUnit(bugBigTank, {0, 0}, 2);
+    RunSeconds(1);
+    EXPECT_GT(aircraft.altitude.Climb(), 30);
+    EXPECT_EQ(below.altitude.Climb(), 0);
+    below.HideCharacter();
+    RunSeconds(1);
+    EXPECT_EQ(aircraft.altitude.Climb(), 0);
+}
+
 TEST_F(UnitEffects, NumbersRiseFromTheUnitAndGo) {
     UnitCharacter& unit = AddUnit(tank, {0, 0}, 1);
     TextOnCharacterScript& hit = generator.effects.ReturnHitValueEffect();

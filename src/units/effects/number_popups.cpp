@@ -6,12 +6,16 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 
+namespace {
+constexpr float kLift = 18;  // clear of the body, where the blow lands
+}  // namespace
+
 NumberPopup::NumberPopup(SceneObject& object, std::string_view emblem, Color outlineColor)
     : Component(object),
       text(object.AddChild("textObject").Add<TextMesh>(TextStyle{}, Sorting{kBadgesLayer, 0})),
       emblem_(object.AddChild("emblem").Add<SpriteRenderer>(object.scene.platform.content.sprites.Get(emblem),
                                                             Sorting{kBadgesLayer, 0})) {
-    text.object.Add<TextOutLine>(1.f, outlineColor);
+    text.object.Add<TextOutLine>(1.5f, outlineColor);
 }
 
 // Three orders each, above the units' badges: emblem, outline, digits.
@@ -41,9 +45,15 @@ FrameRoutine NumberPopup::SetTextMeshAlpha(float alphaTarget, float fadeTime) {
     text.color.a = alphaTarget;
 }
 
+TextOnCharacterScript::TextOnCharacterScript(SceneObject& object)
+    : NumberPopup(object, "badges/hit", {0.2f, 0, 0.02f}) {
+    for (SceneObject* part : {&text.object, &emblem_.object}) part->SetLocalPosition({0, kLift});
+}
+
 void TextOnCharacterScript::SetTextAnimation(const SceneObject& thisCharacterObject, Color colorToShow, int fontSize) {
     object.SetScale({2, 2});
     emblem_.paint.color = colorToShow;
+    emblem_.object.SetScale({text.Text().size() > 1 ? 1.35f : 1, 1});
     ShowAbove(thisCharacterObject, 20, kWhite, fontSize);
     object.StartRoutine(SetCharTextAnimation());
 }
@@ -58,7 +68,8 @@ FrameRoutine TextOnCharacterScript::SetCharTextAnimation() {
 }
 
 HealScript::HealScript(SceneObject& object) : NumberPopup(object, "badges/heal", {0.05f, 0.3f, 0.1f}) {
-    text.object.SetLocalPosition({22, 0});
+    emblem_.object.SetLocalPosition({-10, kLift});
+    text.object.SetLocalPosition({12, kLift});
 }
 
 void HealScript::SetTextAnimation(const SceneObject& thisCharacterObject, Color colorToShow, int fontSize) {

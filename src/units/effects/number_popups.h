@@ -25,7 +25,7 @@ protected:
 // White on a burst of the given colour: coloured digits alone are lost in an explosion.
 class TextOnCharacterScript final : public NumberPopup {
 public:
-    explicit TextOnCharacterScript(SceneObject& object) : NumberPopup(object, "badges/hit", {0.2f, 0, 0.02f}) {}
+    explicit TextOnCharacterScript(SceneObject& object);
 
     void SetTextAnimation(const SceneObject& thisCharacterObject, Color colorToShow, int fontSize);
 
