@@ -3,7 +3,8 @@
 #include "board/map_generator.h"
 
 namespace {
-constexpr float kClearance = 46, kSmoothTime = 0.12f;
+constexpr float kClearance = 46;
+constexpr float kRiseTime = 0.12f, kSinkTime = 0.6f;  // slowly down, or a bomber drops into its own blast
 }  // namespace
 
 void Altitude::Reset() {
@@ -15,7 +16,7 @@ void Altitude::Reset() {
 void Altitude::Update(float dt) {
     const float goal = unit_.generator.units.ShowsSurfaceUnit(unit_.myPoint) ? kClearance : 0;
     if (Climb() == goal) return;
-    const float climb = SmoothDamp(Climb(), goal, speed_, kSmoothTime, dt);
+    const float climb = SmoothDamp(Climb(), goal, speed_, goal > 0 ? kRiseTime : kSinkTime, dt);
     SetClimb(std::abs(climb - goal) < 0.1f ? goal : climb);
 }
 

@@ -9,14 +9,14 @@
 
 namespace {
 
-// Every string in the sources, but for includes and the beginnings of names that are put together.
+// Every string in the sources, but for includes, comments and the beginnings of names that are put together.
 std::set<std::string> WholeLiterals() {
     std::set<std::string> literals;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(HEXBROOD_SOURCES)) {
         if (!entry.is_regular_file()) continue;
         std::ifstream file(entry.path());
         for (std::string line; std::getline(file, line);) {
-            if (line.starts_with("#include")) continue;
+            if (line.starts_with("#include") || line.starts_with("//")) continue;
             for (size_t open = line.find('"'); open != line.npos;) {
                 const size_t close = line.find('"', open + 1);
                 if (close == line.npos) break;

@@ -125,7 +125,7 @@ TEST_F(UnitEffects, AnAircraftClimbsOverAUnitButDoesNotGiveAwayAHiddenOne) {
     EXPECT_GT(aircraft.altitude.Climb(), 30);
     EXPECT_EQ(below.altitude.Climb(), 0);
     below.HideCharacter();
-    RunSeconds(1);
+    RunSeconds(4);
     EXPECT_EQ(aircraft.altitude.Climb(), 0);
 }
 

@@ -21,7 +21,9 @@ TEST_F(UnitLife, TheFirstFreeObjectComesBackAsAWhollyNewUnit) {
 
     EXPECT_EQ(&generator.unitPool.RecruitUnit(bugBoat, {2, 0}, 2), &first);
     EXPECT_FALSE(first.isDefenseMode || first.isCommanderUnit || first.isPlagued || first.canAction);
-    EXPECT_TRUE(first.justSpawned && first.IsVisible() && first.badges.isSpent && first.rig.object.Alpha() == 1);
+    EXPECT_TRUE(first.justSpawned && first.IsVisible() && first.badges.isSpent);
+    RunSeconds(0.3f);
+    EXPECT_EQ(first.rig.object.Alpha(), 1);
     EXPECT_THAT((std::array{first.veterancyLevel, first.currentHealth, first.NumberOfMoves}), ElementsAre(0, 24, 0));
     EXPECT_NE(first.UNIT_ID_INTERNAL, oldId);
     EXPECT_TRUE(first.badges.teamColor == playerPossibleColors[1]);

@@ -2,6 +2,7 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/render/offscreen.h"
+#include "platform/render/sprite_renderer.h"
 #include "support/scratch_folder.h"
 #include "support/test_platform.h"
 
@@ -208,6 +209,18 @@ TEST(PackPage, TakesTheSmallestPageAndLeavesOverWhatTheLargestCannotHold) {
         taken.push_back(rect);
     }
     EXPECT_TRUE(taken.size() > 20 && taken.size() < sizes.size());
+}
+
+TEST(DeliveredTextures, AllAtlasesAndTwoPicturesFitIn160Megabytes) {
+    Offscreen screen(TestContent());
+    TestPlatform world;
+    for (const auto& [name, sprite] : TestContent().sprites.All()) {
+        if (!sprite.atlas.empty() || name == "pictures/campaign" || name == "pictures/mission_0")
+            world.scene.Root().AddChild(name).Add<SpriteRenderer>(&sprite, Sorting{});
+    }
+    world.RunFrames(1);
+    screen.Draw(world.scene);
+    EXPECT_LE(screen.Stats().textureBytes >> 20, 160u);
 }
 
 }  // namespace
