@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kShadowOrder = -10000;  // under every unit, where all of them are drawn in one cheap run
+
 void Switch(SceneObject* look, std::string_view part, bool on) {
     if (SceneObject* found = look ? look->Find(part) : nullptr) found->SetActive(on);
 }
@@ -121,6 +123,7 @@ void UnitRig::Dress() {
             sprite->paint.team = team_;
             sprite->sorting.order = baseOrder_ + order;
             if (sprite->object.name != "Shadow") continue;
+            sprite->sorting.order = kShadowOrder;
             sprite->paint.color.a = shadowStrength_;
             sprite->SetEnabled(!burrowed_);
         }

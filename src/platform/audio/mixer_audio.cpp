@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kChannels = 48;
-constexpr size_t kMostDecodedBytes = 24 << 20;
+constexpr size_t kMostDecodedBytes = 12 << 20;
 
 // The mixer has 128 steps, and what is meant to be heard at all gets at least the first.
 int ToSteps(float volume) {

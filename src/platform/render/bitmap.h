@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/shelf_packer.h"
+#include "platform/render/page_packer.h"
 
 struct Bitmap {
     // A PNG or JPEG as RGBA with straight alpha. A failure is logged.

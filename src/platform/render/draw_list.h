@@ -63,6 +63,7 @@ public:
     }
 
     size_t Size() const { return items_.size(); }
+    const std::vector<Item>& Items() const { return items_; }  // as they came
     const std::vector<TextLayout::Glyph>& Glyphs() const { return glyphs_; }
     const std::vector<Rect>& Clips() const { return clips_; }
     Vec2 ScreenSize() const { return screen_.max; }

@@ -38,6 +38,10 @@ void BindTextures(const Batch& batch) {
     glBindTexture(GL_TEXTURE_2D, batch.page->colour.Id());
 }
 
+float MaskStretch(const TexturePage& page) {
+    return page.mask ? static_cast<float>(page.colour.Size().height) / page.mask->Size().height : 1;
+}
+
 void Clip(const Batch& batch, const DrawList& list) {
     if (batch.clip < 0) return glDisable(GL_SCISSOR_TEST);
     const Rect& clip = list.Clips()[batch.clip];
@@ -89,7 +93,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Prepare(DrawList& list) {
-    parts_->sprites.BeginFrame();
+    parts_->sprites.BeginFrame(list);
     parts_->batcher.Build(list);
 }
 
@@ -98,7 +102,8 @@ void Renderer::Submit(const DrawList& list) {
     const std::vector<Vertex>& vertices = parts_->batcher.Vertices();
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
     for (const Batch& batch : parts_->batcher.Batches()) {
-        parts_->Shader(batch.masked, batch.inWorld && list.GrayScale() > 0).Use(list.ScreenSize(), list.GrayScale());
+        parts_->Shader(batch.masked, batch.inWorld && list.GrayScale() > 0)
+            .Use(list.ScreenSize(), list.GrayScale(), MaskStretch(*batch.page));
         BindTextures(batch);
         Clip(batch, list);
         PointAtVertices(batch.firstQuad * 4);

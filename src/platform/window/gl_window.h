@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/render/shelf_packer.h"
+#include "platform/render/page_packer.h"
 
 class GlWindow {
 public:

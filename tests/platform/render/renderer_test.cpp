@@ -29,13 +29,13 @@ struct TestSprites : ScratchFolder {
         paint("set/frame", [](int x, int y) { return std::min({x, y, 15 - x, 15 - y}) < 4 ? kGreen : kBlue; });
         paint("set/unit", [](int, int) { return Color{0.2f, 0.2f, 0.2f}; });
         paint("set/unit.mask", [](int x, int) { return x < 8 ? kWhite : kBlack; });
-        paint("own/picture", [](int, int) { return kBlue; });
+        for (const char* name : {"own/picture", "own/other"}) paint(name, [](int, int) { return kBlue; });
 
         const std::string entry = R"(: {"size": [16, 16], "pivot": [0, 16], "density": 1)";
         Put("sprites/atlases.json", R"({"atlas": ["set"], "": ["own"]})");
         Put("sprites/set.json", "{\"red\"" + entry + "}, \"corner\"" + entry + "}, \"lost\"" + entry + "}, \"frame\"" +
                                     entry + ", \"border\": [4, 4, 4, 4]}, \"unit\"" + entry + ", \"mask\": true}}");
-        Put("sprites/own.json", "{\"picture\"" + entry + "}}");
+        Put("sprites/own.json", "{\"picture\"" + entry + "}, \"other\"" + entry + "}}");
         std::filesystem::create_directory_symlink(HEXBROOD_ASSETS "/fonts", File("fonts"));
     }
 };
@@ -116,6 +116,17 @@ TEST_F(RendererTest, NeighboursInTheAtlasNeverShowThrough) {
     }
 }
 
+TEST_F(RendererTest, MaskedAndPlainSpritesByTurnsKeepTheirOrderInFewDrawCalls) {
+    for (int i = 0; i < 200; ++i) {
+        list.AddStretched({}, Get("set/red"), {}, {{0, 0}, {200.f + i % 50, 200}}, {});
+        list.AddSprite({}, Get("set/unit"), {.origin = {i % 2 * 32.f, 0}}, {.team = {0, 0, 0.8f}});
+    }
+    Draw();
+    EXPECT_THAT(At(2, 8), IsAbout(kRed));
+    EXPECT_THAT(At(34, 8), IsAbout(Color{0.2f, 0.2f, 1}));
+    EXPECT_LE(screen.Stats().drawCalls, 40u);
+}
+
 TEST_F(RendererTest, ANineSliceKeepsItsBorderAndHasNoSeams) {
     list.AddNineSlice(kInterface, Get("set/frame"), {.origin = {0.3f, 0.3f}}, kScreen, {kWhite.WithAlpha(0.5f)});
     Draw();
@@ -184,6 +195,15 @@ TEST_F(RendererTest, APictureIsLetGoWhenUnusedAndComesBack) {
         for (int frame = 0; frame < 200; ++frame) screen.Prepare(list);
         EXPECT_EQ(screen.Stats().textureBytes, bytes);
     }
+}
+
+TEST_F(RendererTest, APictureIsLetGoAtOnceWhenAnotherTakesItsPlace) {
+    list.AddSprite({}, Get("own/picture"), {}, {});
+    Draw();
+    const size_t bytes = screen.Stats().textureBytes;
+    list.AddSprite({}, Get("own/other"), {}, {});
+    Draw();
+    EXPECT_EQ(screen.Stats().textureBytes, bytes);
 }
 
 TEST_F(RendererTest, DrawsMoreQuadsThanSixteenBitsCanIndex) {

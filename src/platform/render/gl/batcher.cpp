@@ -7,6 +7,9 @@ namespace {
 constexpr size_t kMostHeldTexts = 256;
 constexpr float kLargestSnappedText = 64;
 constexpr float kLargestGlyph = 256;
+constexpr float kSmallestSilhouette = 900;  // pixels
+constexpr size_t kMostPlainRuns = 16;
+constexpr float kSmallestPlainRun = 20'000;  // pixels
 
 // Text that moves freely is drawn from the next larger of a few sizes, four to each doubling.
 float SizeForScaling(float pixelSize) {
@@ -36,6 +39,32 @@ void Batcher::BuildOnce(DrawList& list) {
         item.sprite ? AddSprite(item) : AddFill(item);
     });
     ReleaseHeldTexts(list);
+    MergeBatches();
+}
+
+// A pixel costs nearly twice as much when the mask is read too. So the largest runs of sprites without one stay draw
+// calls of their own, and all others join their neighbours.
+void Batcher::MergeBatches() {
+    std::array<float, kMostPlainRuns> largest;
+    largest.fill(kSmallestPlainRun);
+    for (const Batch& batch : batches_) {
+        float& least = *std::ranges::min_element(largest);
+        if (!batch.masked) least = std::max(least, batch.pixels);
+    }
+    const float limit = std::ranges::min(largest);
+    const auto staysPlain = [&](const Batch& batch) { return !batch.masked && batch.pixels > limit; };
+
+    size_t kept = 0;
+    for (const Batch& batch : batches_) {
+        Batch* last = kept > 0 ? &batches_[kept - 1] : nullptr;
+        if (last && last->CanTake(batch) && !staysPlain(*last) && !staysPlain(batch)) {
+            last->quads += batch.quads;
+            last->masked |= batch.masked;
+        } else {
+            batches_[kept++] = batch;
+        }
+    }
+    batches_.resize(kept);
 }
 
 bool Batcher::CoversHeldText(const Item& item) const {
@@ -53,9 +82,24 @@ void Batcher::AddSprite(const Item& item) {
     const SpriteTextures::Placement& placement = sprites_.Get(*item.sprite);
     if (!placement.page) return;
     const Rect& whole = placement.coordinates;
-    AddQuad(item, *placement.page, item.frame,
-            {whole.min + whole.Size() * item.part.min, whole.min + whole.Size() * item.part.max});
-    if (item.sprite->hasMask && placement.page->mask) batches_.back().masked = true;
+    const float pixels = Length(item.frame.xAxis) * Length(item.frame.yAxis);
+    if (pixels > kSmallestSilhouette && !placement.silhouette.empty() && item.part == Rect{{0, 0}, {1, 1}}) {
+        AddSilhouette(item, placement);
+    } else {
+        AddQuad(item, *placement.page, item.frame,
+                {whole.min + whole.Size() * item.part.min, whole.min + whole.Size() * item.part.max});
+    }
+    batches_.back().pixels += pixels;
+}
+
+void Batcher::AddSilhouette(const Item& item, const SpriteTextures::Placement& placement) {
+    const std::vector<Vec2>& corners = placement.silhouette;
+    const Rect& whole = placement.coordinates;
+    for (size_t low = 0, high = corners.size() - 1; low + 1 < high; ++low, --high) {
+        OpenQuad(item, *placement.page);
+        for (const Vec2 corner : {corners[low], corners[low + 1], corners[high - 1], corners[high]})
+            vertices_.push_back({item.frame.Point(corner), whole.min + whole.Size() * corner, item.color, item.team});
+    }
 }
 
 void Batcher::AddFill(const Item& item) {
@@ -89,16 +133,17 @@ void Batcher::AddText(const Item& item, const DrawList& list) {
     }
 }
 
-void Batcher::AddQuad(const Item& item, const TexturePage& page, const Affine& frame, const Rect& coordinates) {
-    const auto continues = [&](const Batch& batch) {
-        return batch.page == &page && batch.inWorld == item.inWorld && batch.clip == item.clip &&
-               batch.quads < Batch::kMostQuads;
-    };
-    if (batches_.empty() || !continues(batches_.back())) {
-        batches_.push_back({&page, item.inWorld, item.clip, vertices_.size() / 4});
+// Counts a quad, whose four vertices come next, into the batch that it belongs to.
+void Batcher::OpenQuad(const Item& item, const TexturePage& page) {
+    const Batch quad{&page, item.inWorld, item.clip, vertices_.size() / 4, 1, item.sprite && item.sprite->hasMask};
+    if (batches_.empty() || !batches_.back().CanTake(quad) || batches_.back().masked != quad.masked) {
+        return batches_.push_back(quad);
     }
     ++batches_.back().quads;
+}
 
+void Batcher::AddQuad(const Item& item, const TexturePage& page, const Affine& frame, const Rect& coordinates) {
+    OpenQuad(item, page);
     const Vec2 right = frame.origin + frame.xAxis;
     vertices_.insert(vertices_.end(),
                      {{frame.origin, coordinates.min, item.color, item.team},

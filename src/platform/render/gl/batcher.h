@@ -22,6 +22,11 @@ struct Batch {
     size_t firstQuad;
     size_t quads = 0;
     bool masked = false;
+    float pixels = 0;  // roughly, of its sprites
+
+    bool CanTake(const Batch& next) const {
+        return page == next.page && inWorld == next.inWorld && clip == next.clip && quads + next.quads <= kMostQuads;
+    }
 };
 
 class Batcher {
@@ -37,11 +42,14 @@ private:
     using Item = DrawList::Item;
 
     void BuildOnce(DrawList& list);
+    void MergeBatches();
     bool CoversHeldText(const Item& item) const;
     void ReleaseHeldTexts(const DrawList& list);
     void AddSprite(const Item& item);
+    void AddSilhouette(const Item& item, const SpriteTextures::Placement& placement);
     void AddFill(const Item& item);
     void AddText(const Item& item, const DrawList& list);
+    void OpenQuad(const Item& item, const TexturePage& page);
     void AddQuad(const Item& item, const TexturePage& page, const Affine& frame, const Rect& coordinates);
 
     SpriteTextures& sprites_;

@@ -21,7 +21,7 @@ const GlyphCache::Entry& GlyphCache::Get(const TextLayout::Glyph& glyph, float p
 
 void GlyphCache::Wipe() {
     page_.emplace(size_, kChannels);
-    packer_ = ShelfPacker(size_);
+    packer_ = PagePacker(size_);
     page_->WriteWhitePatch(*packer_.Place(TexturePage::kWhitePatch), kChannels);
     entries_.clear();
     overflowed_ = false;

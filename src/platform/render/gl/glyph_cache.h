@@ -31,7 +31,7 @@ private:
     Fonts& fonts_;
     PixelSize size_{1024, 1024};
     std::optional<TexturePage> page_;
-    ShelfPacker packer_{size_};
+    PagePacker packer_{size_};
     std::unordered_map<std::uint64_t, Entry> entries_;
     bool overflowed_ = false;
 };

@@ -29,7 +29,7 @@ constexpr const char* kFragmentShader = R"(
 #endif
 precision PRECISION float;
 uniform PRECISION sampler2D colours, mask;
-uniform float grayScale;
+uniform float grayScale, maskStretch;
 varying vec2 vCoordinates;
 varying vec4 vColor;
 varying vec3 vTeam;
@@ -40,7 +40,7 @@ const float sharpen = -0.4;
 void main() {
     vec4 texel = texture2D(colours, vCoordinates, sharpen);
 #if MASKED
-    texel.rgb += vTeam * texture2D(mask, vCoordinates, sharpen).r;
+    texel.rgb += vTeam * texture2D(mask, vCoordinates * vec2(1.0, maskStretch), sharpen).r;
 #endif
     texel *= vColor;
 #if GREY
@@ -81,12 +81,14 @@ SpriteShader::SpriteShader(bool masked, bool grey) : program_(glCreateProgram())
     glUniform1i(glGetUniformLocation(program_, "mask"), 1);
     screenSize_ = glGetUniformLocation(program_, "screenSize");
     grayScale_ = glGetUniformLocation(program_, "grayScale");
+    maskStretch_ = glGetUniformLocation(program_, "maskStretch");
 }
 
-void SpriteShader::Use(Vec2 screenSize, float grayScale) const {
+void SpriteShader::Use(Vec2 screenSize, float grayScale, float maskStretch) const {
     glUseProgram(program_);
     glUniform2f(screenSize_, screenSize.x, screenSize.y);
     glUniform1f(grayScale_, grayScale);
+    glUniform1f(maskStretch_, maskStretch);
 }
 
 Color Greyed(Color color, float grayScale) {

@@ -14,12 +14,12 @@ public:
     SpriteShader& operator=(const SpriteShader&) = delete;
     ~SpriteShader() { glDeleteProgram(program_); }
 
-    // Colours are read from texture unit 0 and the mask from unit 1.
-    void Use(Vec2 screenSize, float grayScale) const;
+    // Colours are read from texture unit 0 and the mask from unit 1. The former is `maskStretch` times as tall.
+    void Use(Vec2 screenSize, float grayScale, float maskStretch) const;
 
 private:
     GLuint program_;
-    GLint screenSize_, grayScale_;
+    GLint screenSize_, grayScale_, maskStretch_;
 };
 
 // What the grey filter makes of a colour.

@@ -1,8 +1,13 @@
 #include "platform/render/gl/sprite_textures.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/log.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/silhouette.h"
 #include "platform/store/assets.h"
 
 namespace {
@@ -29,9 +34,21 @@ std::optional<Bitmap> LoadPixels(const Assets& assets, const Sprite& sprite, con
     return std::nullopt;
 }
 
+// Only as much of a page as is used, in a measure that the first mipmaps divide evenly.
+PixelSize TopOfPage(PixelSize page, int usedHeight) {
+    return Texture::CanMipmapAnySize() ? PixelSize{page.width, (usedHeight + 31) / 32 * 32} : page;
+}
+
 void UpdateMipmaps(TexturePage& page) {
     page.colour.UpdateMipmaps();
     if (page.mask) page.mask->UpdateMipmaps();
+}
+
+// Decoding frees blocks of many megabytes, which glibc would keep for the rest of the run.
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -42,11 +59,18 @@ SpriteTextures::SpriteTextures(const Assets& assets, const SpriteLibrary& sprite
     maxSide_ = std::min(maxSide_, kLargestPage);
 }
 
-void SpriteTextures::BeginFrame() {
+void SpriteTextures::BeginFrame(const DrawList& list) {
     ++frame_;
+    for (const DrawList::Item& item : list.Items()) {
+        if (item.sprite) placements_[item.sprite->index].lastFrame = frame_;
+    }
+    DropPicturesUnusedFor(kFramesKept);
+}
+
+void SpriteTextures::DropPicturesUnusedFor(int frames) {
     pictures_.remove_if([&](const Picture& picture) {
         Placement& placement = placements_[picture.spriteIndex];
-        if (frame_ - placement.lastFrame <= kFramesKept) return false;
+        if (frame_ - placement.lastFrame <= frames) return false;
         if (placement.page) placement = {};  // one that could not be read is not tried again
         return true;
     });
@@ -60,10 +84,13 @@ size_t SpriteTextures::Bytes() const {
 }
 
 void SpriteTextures::LoadPicture(const Sprite& sprite) {
+    DropPicturesUnusedFor(0);  // or leafing through the missions would pile up their pictures
     placements_[sprite.index].loaded = true;
     TexturePage& page = pictures_.emplace_back(sprite.index, SizeOf(sprite)).page;
+    if (sprite.hasMask) page.mask.emplace(SizeOf(sprite), 1, page.colour.IsMipmapped());
     Upload(sprite, page, {}, SizeOf(sprite), 0);
     UpdateMipmaps(page);
+    ReturnFreeMemory();
 }
 
 void SpriteTextures::LoadAtlas(const std::string& atlas) {
@@ -77,18 +104,24 @@ void SpriteTextures::LoadAtlas(const std::string& atlas) {
             waiting.push_back(&sprite);
         }
     }
+    std::ranges::stable_partition(waiting, &Sprite::hasMask);  // so that the page's mask can end where they do
     while (!waiting.empty()) waiting = FillPage(waiting);
+    ReturnFreeMemory();
 }
 
 std::vector<const Sprite*> SpriteTextures::FillPage(const std::vector<const Sprite*>& sprites) {
     std::vector<PixelSize> cells;
     for (const Sprite* sprite : sprites) cells.push_back(CellOf(*sprite));
     cells.push_back(TexturePage::kWhitePatch);
-    const PackedPage packed = PackPage(cells, maxSide_);
+    const size_t masked = std::ranges::count_if(sprites, &Sprite::hasMask);
+    const PackedPage packed = PackPage(cells, maxSide_, masked);
 
-    PixelSize size = packed.size;
-    if (Texture::CanMipmapAnySize()) size.height = (packed.usedHeight + 63) / 64 * 64;  // up to half the memory
-    TexturePage& page = atlasPages_.emplace_back(size, 4, true);
+    int maskHeight = 0;
+    for (size_t i = 0; i < masked; ++i) {
+        if (packed.places[i]) maskHeight = std::max(maskHeight, packed.places[i]->y + cells[i].height);
+    }
+    TexturePage& page = atlasPages_.emplace_back(TopOfPage(packed.size, packed.usedHeight), 4, true);
+    if (maskHeight > 0) page.mask.emplace(TopOfPage(packed.size, maskHeight), 1, true);
     std::vector<const Sprite*> leftOver;
     for (size_t i = 0; i < sprites.size(); ++i) {
         if (packed.places[i]) {
@@ -105,11 +138,11 @@ std::vector<const Sprite*> SpriteTextures::FillPage(const std::vector<const Spri
 void SpriteTextures::Upload(const Sprite& sprite, TexturePage& page, PixelPoint corner, PixelSize cell, int margin) {
     std::optional<Bitmap> colour = LoadPixels(assets_, sprite, sprite.isPhoto ? ".jpg" : ".png");
     if (!colour) return;
+    if (margin > 0) placements_[sprite.index].silhouette = FindSilhouette(*colour);
     colour->Premultiply();
     if (margin > 0) colour = colour->Extruded(cell, margin);
     page.colour.Write(corner, *colour);
     if (const auto mask = sprite.hasMask ? LoadPixels(assets_, sprite, ".mask.png") : std::nullopt) {
-        if (!page.mask) page.mask.emplace(page.colour.Size(), 1, page.colour.IsMipmapped());
         page.mask->Write(corner, mask->FirstChannel().Extruded(cell, margin));
     }
     placements_[sprite.index].page = &page;

@@ -1,5 +1,5 @@
 // The sprites' pixels on the GL. An atlas is packed when one of its sprites is first drawn, and stays; a picture with
-// a texture of its own is let go once it has not been drawn for a while.
+// a texture of its own is let go once it has not been drawn for a while, or another one takes its place.
 #pragma once
 
 #include <list>
@@ -8,11 +8,14 @@
 #include "platform/render/gl/texture.h"
 #include "platform/render/sprite.h"
 
+class DrawList;
+
 class SpriteTextures {
 public:
     struct Placement {
         const TexturePage* page = nullptr;  // null when the picture could not be read
         Rect coordinates;
+        std::vector<Vec2> silhouette;  // see FindSilhouette
         bool loaded = false;
         int lastFrame = 0;
     };
@@ -22,11 +25,10 @@ public:
     const Placement& Get(const Sprite& sprite) {
         Placement& placement = placements_[sprite.index];
         if (!placement.loaded) sprite.atlas.empty() ? LoadPicture(sprite) : LoadAtlas(sprite.atlas);
-        placement.lastFrame = frame_;
         return placement;
     }
 
-    void BeginFrame();
+    void BeginFrame(const DrawList& list);  // before any of its sprites is asked for
     size_t Bytes() const;
 
 private:
@@ -38,6 +40,7 @@ private:
         TexturePage page;
     };
 
+    void DropPicturesUnusedFor(int frames);
     void LoadPicture(const Sprite& sprite);
     void LoadAtlas(const std::string& atlas);
     std::vector<const Sprite*> FillPage(const std::vector<const Sprite*>& sprites);  // gives those left over

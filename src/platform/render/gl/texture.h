@@ -46,6 +46,6 @@ struct TexturePage {
     size_t Bytes() const { return colour.Bytes() + (mask ? mask->Bytes() : 0); }
 
     Texture colour;               // premultiplied
-    std::optional<Texture> mask;  // laid out like the colours
+    std::optional<Texture> mask;  // laid out like the colours, but it may end higher up
     std::optional<Vec2> white;
 };

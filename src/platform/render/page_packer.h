@@ -1,4 +1,5 @@
-// Finds room for rectangles on a page, side by side on shelves. It packs tightest when the tallest come first.
+// Finds room for rectangles on a page, each as near the top as it will go. It packs tightest when the tallest come
+// first.
 #pragma once
 
 #include <optional>
@@ -15,22 +16,17 @@ struct PixelPoint {
     int x = 0, y = 0;
 };
 
-class ShelfPacker {
+class PagePacker {
 public:
-    explicit ShelfPacker(PixelSize page) : page_(page) {}
+    explicit PagePacker(PixelSize page) : page_(page) {}
 
     std::optional<PixelPoint> Place(PixelSize size);  // nothing when there is no room
     int UsedHeight() const { return usedHeight_; }
 
 private:
-    struct Shelf {
-        PixelPoint free;
-        int height;
-    };
-
     PixelSize page_;
     int usedHeight_ = 0;
-    std::vector<Shelf> shelves_;
+    std::vector<PixelPoint> skyline_{{0, 0}};  // where the free room begins, from each x up to the next
 };
 
 struct PackedPage {
@@ -40,4 +36,5 @@ struct PackedPage {
 };
 
 // The smallest page with sides of a power of two that holds them all, or else the largest with as many as fit.
-PackedPage PackPage(const std::vector<PixelSize>& sizes, int maxSide);
+// The first `leading` of them are kept together at the top.
+PackedPage PackPage(const std::vector<PixelSize>& sizes, int maxSide, size_t leading = 0);
