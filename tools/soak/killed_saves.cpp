@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <ctime>
 
 #include "board/map_records.h"
 #include "common/settings.h"
@@ -17,8 +18,31 @@
 namespace {
 
 constexpr int kKills = 10;
-constexpr int kLongestLifeMicroseconds = 40'000;
 constexpr const char* kMapPath = "Maps/Saved.txt";
+
+// Has the process killed some microseconds into one of its writes. A kill at just any moment would mostly come while
+// the text is still being put together.
+class DoomedFiles final : public FileLayer {
+public:
+    explicit DoomedFiles(Dice& dice)
+        : writesLeft_(dice.Range(3, 7)), microseconds_(dice.Range(1, dice.RandomItem(std::array{100, 500, 5000}))) {}
+
+    int Create(const std::filesystem::path& path) override {
+        if (--writesLeft_ == 0) {
+            sigevent kill{};
+            kill.sigev_notify = SIGEV_SIGNAL;
+            kill.sigev_signo = SIGKILL;
+            const itimerspec delay{.it_value = {.tv_nsec = microseconds_ * 1000L}};
+            timer_t timer;
+            if (timer_create(CLOCK_MONOTONIC, &kill, &timer) != 0) std::abort();
+            timer_settime(timer, 0, &delay, nullptr);
+        }
+        return FileLayer::Create(path);
+    }
+
+private:
+    int writesLeft_, microseconds_;
+};
 
 void SaveVersion(DataFolder& data, MapRecords map, int version) {
     map.allSpawnersInSaveFormat = {"0;0;" + std::to_string(version)};
@@ -26,7 +50,8 @@ void SaveVersion(DataFolder& data, MapRecords map, int version) {
 }
 
 // Gives the last version that was saved whole.
-int SaveUntilKilled(DataFolder& data, const MapRecords& map, int version, int lifeMicroseconds) {
+int SaveUntilKilled(const std::string& folder, const MapRecords& map, int version, Dice& dice) {
+    DiskFolder data(folder, std::make_unique<DoomedFiles>(dice));
     using Told = std::atomic<int>;
     void* shared = mmap(nullptr, sizeof(Told), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     Told& told = *new (shared) Told(version);
@@ -35,12 +60,6 @@ int SaveUntilKilled(DataFolder& data, const MapRecords& map, int version, int li
     for (; saver == 0; ++told) SaveVersion(data, map, told + 1);
 
     int status = 0;
-    while (told == version) {
-        if (waitpid(saver, &status, WNOHANG) != 0) throw Fault("The first save failed");
-        usleep(100);
-    }
-    usleep(lifeMicroseconds);
-    kill(saver, SIGKILL);
     waitpid(saver, &status, 0);
     if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) throw Fault("A save failed");
     version = told;
@@ -65,7 +84,7 @@ void KillDuringSaves(int number, Tally& tally) {
     DiskFolder disk(folder.path);
     for (int kill = 0, version = 0; kill < kKills; ++kill) {
         Heartbeat();
-        version = SaveUntilKilled(disk, map, version, dice.Range(0, kLongestLifeMicroseconds));
+        version = SaveUntilKilled(folder.path, map, version, dice);
         MemoryFolder before, after;
         SaveVersion(before, map, version);
         SaveVersion(after, map, version + 1);
@@ -73,7 +92,7 @@ void KillDuringSaves(int number, Tally& tally) {
             if (disk.Read(path) != before.Read(path) && disk.Read(path) != after.Read(path))
                 throw Fault(std::string(path) + " is neither the old file nor the new one");
         }
-        if (ListMapFiles(disk).size() != 1) throw Fault("A half-written map is listed");
+        if (disk.ListFiles("Maps").size() != 1) throw Fault("A half-written map is listed");
         ++tally["kills"];
     }
     tally["kills that left a half-written file beside the real one"] += CountFiles(folder.path) - 2;

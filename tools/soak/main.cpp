@@ -28,9 +28,9 @@ std::optional<Arguments> ParseArguments(int count, char** words) {
             arguments.trials.push_back(*trial);
             continue;
         }
-        const std::optional<int> value = ++i < count ? ParseInt(words[i]) : std::nullopt;
-        if (!numbers.contains(word) || !value || *value < 0) return std::nullopt;
-        *numbers.at(word) = *value;
+        const int value = ++i < count ? ParseInt(words[i]).value_or(-1) : -1;
+        if (!numbers.contains(word) || value < 0) return std::nullopt;
+        *numbers.at(word) = value;
     }
     if (arguments.trials.empty()) arguments.trials.assign(std::begin(kTrials), std::end(kTrials));
     return arguments.batch.jobs > 0 ? std::optional(arguments) : std::nullopt;
