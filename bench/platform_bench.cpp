@@ -54,44 +54,4 @@ void StepIdleObjects(benchmark::State& state) {
 }
 BENCHMARK(StepIdleObjects)->Arg(0)->Arg(30'000);
 
-// The yardstick for whole frames on a software rasteriser: one blended texture over the whole screen.
-void DrawOneFullScreenLayer(benchmark::State& state) {
-    TestPlatform test;
-    Offscreen screen(TestContent());
-    DrawList list;
-    list.Begin(test.scene.camera);
-    list.AddStretched({}, *TestContent().sprites.Get("logo/title"), {}, list.View(), {});
-    screen.Draw(list);
-    for (auto _ : state) screen.Draw(list);
-}
-BENCHMARK(DrawOneFullScreenLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-
-// A screen full of cells at the widest zoom, under the grey filter. To stay within five times the yardstick.
-void DrawScreenOfCells(benchmark::State& state) {
-    constexpr struct {
-        const char* sprite;
-        int layer, percent;
-    } kParts[] = {{"ground/side_grassland", 0, 100}, {"ground/grassland_0", 0, 100},
-                  {"ground/road_12", 1, 20},         {"features/forest_0", 2, 35},
-                  {"markers/move", 2, 20},           {"bugs/bugBigTank_A_stand", 3, 20}};
-    TestPlatform test;
-    test.scene.camera.orthographicSize = 800;
-    test.scene.camera.grayScale = 0.4f;
-    DrawList list;
-    list.Begin(test.scene.camera);
-    for (int y = 10; y >= -10; --y) {
-        for (int x = -20; x <= 20; ++x) {
-            for (const auto& part : kParts) {
-                if (test.platform.dice.Range(0, 100) >= part.percent) continue;
-                list.AddSprite({static_cast<Layer>(part.layer)}, *TestContent().sprites.Get(part.sprite),
-                               {.origin = {(x + y / 2.f) * 128, y * 96.f}}, {});
-            }
-        }
-    }
-    Offscreen screen(TestContent());
-    screen.Draw(list);
-    for (auto _ : state) screen.Draw(list);
-}
-BENCHMARK(DrawScreenOfCells)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-
 }  // namespace
