@@ -6,7 +6,7 @@
 #include "board/map_generator.h"
 #include "common/language.h"
 #include "game/game_manager.h"
-#include "support/test_game.h"
+#include "support/board_game.h"
 
 // Grassland of side 4.
 struct TinyMap {
@@ -50,13 +50,12 @@ inline MemoryFolder FolderFor(GameMode mode, const std::map<std::string, TinyMap
     return folder;
 }
 
-struct FlowGame : TestGame {
+struct FlowGame : BoardGame {
     explicit FlowGame(MemoryFolder folder, Vec2 size = {1920, 1080})
-        : TestGame({.scene = "Gameplay", .size = size}, std::move(folder)) {
+        : BoardGame({.scene = "Gameplay", .size = size}, std::move(folder)) {
         WaitForFader();
     }
 
-    GameManager& Manager() { return *CurrentScene().FindWithTag("manager")->Get<GameManager>(); }
     PlayerInfo& Player(int row) { return *Manager().scenarios.players.Records()[row]; }
     BoardState Board() { return State().board.value(); }
     bool CanPress(std::string_view name) {
@@ -76,9 +75,6 @@ struct FlowGame : TestGame {
     void Choose(const std::string& dropdown, int row) {
         Use(dropdown);
         Use(dropdown + ":" + std::to_string(row));
-    }
-    void WaitForFader() {
-        WaitUntil([this] { return !Manager().BlackFader.IsShown(); }, 5);
     }
     void WaitForTurn() {
         WaitForFader();
