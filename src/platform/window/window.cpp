@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/sdl_owner.h"
 #include "platform/window/sdl_events.h"
@@ -68,7 +69,8 @@ void Window::ApplyDisplay() {
 }
 
 // SDL asks the window manager and takes the answer for granted. Where there is none, the window would keep its size
-// while SDL reported the screen's; so it is also moved by hand.
+// while SDL reported the screen's; so a bare window is also moved by hand. One with a title bar is left to its manager,
+// which would put it back a bar's height lower each time.
 void Window::ApplyFullScreen() {
     const auto moveTo = [&](const SDL_Rect& bounds) {
         SDL_SetWindowSize(window_, bounds.w, bounds.h);
@@ -76,11 +78,17 @@ void Window::ApplyFullScreen() {
     };
     if (!display_.fullScreen) {
         SDL_SetWindowFullscreen(window_, 0);
-        return moveTo(windowed_);
+        if (const std::optional<SDL_Rect> bounds = std::exchange(windowed_, std::nullopt)) moveTo(*bounds);
+        return;
     }
-    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
-    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
-    if (SDL_Rect screen; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0) moveTo(screen);
+    int titleBar = 0;
+    SDL_GetWindowBordersSize(window_, &titleBar, nullptr, nullptr, nullptr);
+    if (SDL_Rect screen; titleBar == 0 && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0) {
+        SDL_Rect& bounds = windowed_.emplace();
+        SDL_GetWindowPosition(window_, &bounds.x, &bounds.y);
+        SDL_GetWindowSize(window_, &bounds.w, &bounds.h);
+        moveTo(screen);
+    }
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 

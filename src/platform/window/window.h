@@ -26,7 +26,7 @@ private:
     Input& input_;
     Display applied_;
     Vec2 points_;
-    SDL_Rect windowed_{};     // to go back to from full screen
-    bool lostFocus_ = false;  // not "has no focus": without a window manager a window never gets any
-    bool suspended_ = false;  // a phone has put the game away
+    std::optional<SDL_Rect> windowed_;  // to go back to from full screen, if we moved it ourselves
+    bool lostFocus_ = false;            // not "has no focus": without a window manager a window never gets any
+    bool suspended_ = false;            // a phone has put the game away
 };
