@@ -169,6 +169,15 @@ void OptionsPanel::ResetResolutions() { MarkOnly(ResolutionsContent, -1); }
 
 void OptionsPanel::SetFrameRateSlider() { ButtonFrameRateDropdown->SetValue(options_.targetFramerateValue); }
 
+// How large the interface may be depends on the window, which the full-screen switch changes under the slider.
+FrameRoutine OptionsPanel::FollowScreenSize() {
+    for (;;) {
+        const float largest = dialog.canvas.LargestScale();
+        co_await Until([&] { return dialog.canvas.LargestScale() != largest; });
+        RefreshOptionsVideo();
+    }
+}
+
 void OptionsPanel::RefreshOptionsAudio() {
     const auto show = [](const Volume& volume, float value) {
         volume.slider->SetValue(value);

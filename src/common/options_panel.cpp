@@ -44,6 +44,7 @@ void OptionsPanel::Flip(const std::string& key, bool& option) {
 void OptionsPanel::PressOptions() {
     sounds_.Play(Sound::soundClick);
     OpenPanelWithAnimationScale(dialog);
+    dialog.object.StartRoutine(FollowScreenSize());
     ShowTab();
     Call(hooks_.opened);
 }

@@ -75,6 +75,7 @@ private:
     void RefreshOptionsAudio();
     void ResetResolutions();
     void SetFrameRateSlider();
+    FrameRoutine FollowScreenSize();
 
     void Flip(const std::string& key, bool& option);
     template <class T>

@@ -116,7 +116,11 @@ void Tooltips::SetTooltip(LineTip tip) {
 void Tooltips::SetTooltip(SmallTip tip) {
     const std::optional<int> cost = CostOf(tip, manager_.generator);
     costBox_.SetActive(cost.has_value());
-    if (cost) cost_.SetNumber(*cost);
+    if (cost) {
+        const PlayerInfo* player = manager_.generator.players.Current();
+        cost_.SetNumber(*cost);
+        cost_.color = player && player->currentCredits < *cost ? kBad : kAccent;
+    }
 
     if (tip == SmallTip::goUnderground) {
         if (const UnitCharacter* unit = manager_.generator.selection.selectedUnit)

@@ -79,6 +79,15 @@ TEST_F(OptionsTest, VideoOptionsAreStoredAndTakeEffectAtOnce) {
     EXPECT_EQ(Stored<float>("uiScale"), canvas.ScaleFactor());
 }
 
+TEST_F(OptionsTest, TheInterfaceSizeSliderFollowsAWindowThatGrows) {
+    Open();
+    Press("ButtonVideo");
+    platform.display.size = {3840, 2160};
+    RunSeconds(0.1f);
+    Slide("ButtonUIScaler", 350);
+    EXPECT_GT(canvas.ScaleFactor(), 2);
+}
+
 TEST_F(OptionsTest, VolumesAreTruncatedToPercentAndApplied) {
     options.musicFxVolume = 0.999f;
     Open();

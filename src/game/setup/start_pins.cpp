@@ -3,6 +3,7 @@
 #include "board/map_generator.h"
 #include "common/player_colors.h"
 #include "game/game_manager.h"
+#include "platform/render/text_mesh.h"
 
 using namespace theme;
 
@@ -32,6 +33,7 @@ void StartPins::LateUpdate() {
         const bool isShown = i < starts.size() && camera.orthographicSize >= kOwnLabelsReadableBelow &&
                              camera.View().Contains(starts[i]->object.Position());
         pins_[i]->SetActive(isShown);
+        if (i < starts.size()) starts[i]->label.object.SetActive(!isShown);  // it would stick out on both sides
         if (isShown)
             pins_[i]->object.SetLocalPosition(ScreenToLocal(camera.WorldToScreen(starts[i]->object.Position())));
     }

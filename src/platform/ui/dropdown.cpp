@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kArrowSize = 28;
 constexpr float kPopupPadding = 8;
-constexpr float kVisibleRows = 8.5f;  // the half row tells that there is more
+constexpr float kVisibleRows = 9.5f;  // the half row tells that there is more
 
 // Shuts the list when anything else is pressed, and keeps that press from what lies behind.
 class Blocker final : public Element {
