@@ -66,6 +66,7 @@ TEST_F(MapFormat, IsWrittenWholeInItsOrderOrNotAtAll) {
     generator.listOfUnitSpawners[0]->unit_spawn_ID = 3;
     generator.startPositions.AddPlayerStatPos(pointOf(5));
     generator.locations.AddMineralDeposit(pointOf(17));
+    data.writesLeft = 1;  // the number of players goes with the rest, in one step
     ASSERT_TRUE(generator.mapFile.SaveMapInFile("a"));
     const std::string expected = MapText(6, {{"location0", "17;4;0;0;0"s},
                                              {"playerStartPos0", "5;1;0"s},
@@ -73,8 +74,101 @@ TEST_F(MapFormat, IsWrittenWholeInItsOrderOrNotAtAll) {
                                              {"numberOfPlayers", 1}});
     EXPECT_EQ(data.files["Maps/a.txt"], expected);
 
-    data.readOnly = true;
+    generator.startPositions.AddPlayerStatPos(pointOf(6));
     EXPECT_FALSE(generator.mapFile.SaveMapInFile("a"));
+    EXPECT_EQ(data.files["Maps/a.txt"], expected);
+}
+
+// What the editor can put on a board, and what a game leaves there.
+TEST_F(MapFormat, ABoardOfEverythingComesBackFieldForField) {
+    using enum UnitId;
+    const WallSide kSides[] = {WallSide::NorthWest, WallSide::NorthEast, WallSide::East,
+                               WallSide::SouthEast, WallSide::SouthWest, WallSide::West};
+    generator.locations.AddTerranBase({-4, 1});
+    generator.locations.AddBugBase({-3, 1});
+    generator.locations.AddTerranCity({-2, 1});
+    generator.locations.AddBugCity({-1, 1});
+    generator.locations.AddMineralDeposit({0, 1});
+    for (int i = 0; i < 5; ++i) {
+        Location& location = *generator.listOfLocations[i];
+        location.belongToPlayer = i % 3;
+        for (int hit = 0; hit < i; ++hit) location.IncreaseDestruction();
+    }
+    Cell(0, -5).SetWater();
+    Cell(0, -5).SetRoad();
+    Cell(1, -5).SetRoad();
+    Cell(1, 0).SetDesert();
+    Cell(1, 0).SetHill(0);
+    Cell(1, 0).SetForest(0);
+    Cell(2, 0).SetFallout();
+    Cell(2, 0).SetMountain();
+    for (const WallSide side : kSides) Cell(3, 0).SetWall(side);
+    WalkableCell& battered = Cell(4, 0);
+    battered.SetMine("abc123", 2);
+    battered.SetSmokescreen();
+    battered.hasMud = battered.hasPlagueArea = true;
+    battered.terrainType = 2;
+    battered.plagueTime = 4;
+    Cell(-1, 0).RemoveTile();
+    generator.roads.SetRoadTiles();
+    for (const HexPoint point : {HexPoint{2, 2}, {3, 2}}) generator.startPositions.AddPlayerStatPos(point);
+
+    const UnitCharacter& apc = AddUnit(terranAPC, {0, 2}, 1);
+    AddUnit(marine, {1, 1}, 1).EnterThisGroundTransport(apc.myPoint);
+    AddUnit(bugSubAPC, {-2, 2}, 2).isUnderground = true;
+    UnitCharacter& chief = AddUnit(chopper, {-3, 3}, 1);
+    chief.SetCommander();
+    chief.facingSide = chief.facingDirection = 1;
+    UnitCharacter& sick = AddUnit(bugBigTank, {-4, 4}, 2);
+    sick.isPlagued = sick.isDefenseMode = true;
+    sick.playerNumberWhoPutThePlague = 1;
+    sick.currentAmmo = 3;
+    generator.spawners.AddUnitSpawner({4, -2});
+    SpawnerPoint& spawner = *generator.listOfUnitSpawners[0];
+    spawner.unit_spawn_ID = 12;
+    spawner.start_after_x_turns = 3;
+    spawner.spawn_every_x_turn = 2;
+    spawner.spawn_limit = 4;
+    spawner.belongToPlayer = 2;
+    spawner.currentSpawnerCounter = 2;
+    spawner.currentSpawnTimer = 1;
+    RunSeconds(1);
+
+    ASSERT_TRUE(generator.mapFile.SaveMapInFile("before"));
+    ASSERT_TRUE(Load("Maps/before.txt"));
+    ASSERT_TRUE(generator.mapFile.SaveMapInFile("after"));
+    const auto before = Split(data.files["Maps/before.txt"], '\n'), after = Split(data.files["Maps/after.txt"], '\n');
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_PRED2(IsSameLine, before[i], after[i]);
+    EXPECT_EQ(generator.transports.GetUnitsOnTransport(*generator.listOfUnitsCharacters[0]).size(), 1u);
+    EXPECT_EQ(Cell(0, -5).look.road->name, "ground/road_3");
+}
+
+// Files of older versions of the game end their records early.
+TEST_F(MapFormat, AnOldMapIsSavedAgainInFull) {
+    ASSERT_TRUE(LoadMap(*this, 2,
+                        {{"tile0", "True;False;False;True;False;False;False;False;False;False;0;0"s},
+                         {"tile3", "True;True;False;False;False;False;True;False;False;False;1;0;2"s},
+                         {"tile2",
+                          "True;False;False;False;False;False;False;False;False;True;0;0;1;True;False;False;"
+                          "False;False;True"s},
+                         {"location0", "5;2;1;2"s},
+                         {"units0", FirstFields(kTank, 33)}}));
+    ASSERT_TRUE(generator.mapFile.SaveMapInFile("old"));
+    const std::optional<KeyValueFile> saved = KeyValueFile::Parse(data.files["Maps/old.txt"]);
+    ASSERT_TRUE(saved);
+    const auto record = [&](const std::string& key) { return saved->Get<std::string>(key).value_or(""); };
+    const std::string rest = ";False;False;False;False;False;False;False;;0;False;0;False;0";
+    EXPECT_EQ(record("tile0"), "True;False;False;True;False;False;False;False;False;False;0;0;0" + rest);
+    EXPECT_EQ(record("tile3"), "True;True;False;False;False;True;True;False;False;False;1;0;2" + rest);
+    EXPECT_EQ(record("tile2"),
+              "True;False;False;False;False;False;False;False;False;True;0;0;1;True;False;False;"
+              "False;False;True;False;;0;False;0;False;0");
+    EXPECT_EQ(record("location0"), "5;2;1;2;0");
+    EXPECT_THAT(record("units0"),
+                testing::MatchesRegex(WithField(FirstFields(kTank, 33), 10, "18") +
+                                      ";False;False;0;0;[a-suwyz0-9]{6};False;0;False;False;False;0;False"));
+    EXPECT_EQ(saved->Get<int>("numberOfPlayers"), 0);
 }
 
 TEST_F(MapFormat, EachTileFieldMeansItsOwnThing) {

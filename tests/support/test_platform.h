@@ -28,8 +28,10 @@ public:
         return names;
     }
     bool Write(const std::string& path, std::string_view bytes) override {
-        if (!readOnly) files[path] = bytes;
-        return !readOnly;
+        if (readOnly || writesLeft == 0) return false;
+        --writesLeft;
+        files[path] = bytes;
+        return true;
     }
     bool CreateDirectory(const std::string&) override { return !readOnly; }
     bool Rename(const std::string& from, const std::string& to) override {
@@ -39,6 +41,7 @@ public:
 
     std::map<std::string, std::string> files;
     bool readOnly = false;
+    int writesLeft = -1;  // then every further write fails; below 0, none does
 };
 
 // Remembers what was played. A voice plays until it is stopped or a test takes it out of `playing`.

@@ -69,6 +69,8 @@ TEST(UnitStatistics, SayWhoCarriesWhom) {
     EXPECT_THAT(IdsWhere(&UnitData::isTransportOfInfantry), ElementsAre(2));
     EXPECT_THAT(IdsWhere(&UnitData::isTransportOfGroundUnits), ElementsAre(22));
     EXPECT_THAT(IdsWhere(&UnitData::canEnterGroundTransportOfInfantry), ElementsAre(0, 1));
+    EXPECT_THAT(IdsWhere(&UnitData::canEnterAirTransportInfantry), ElementsAre(0, 1));
+    EXPECT_THAT(IdsWhere(&UnitData::canEnterLargeAirTransport), ElementsAre(7, 8));
     EXPECT_THAT(IdsWhere(&UnitData::canEnterGroundLargeTransport),
                 ElementsAre(0, 1, 2, 3, 4, 5, 6, 20, 21, 23, 24, 28, 29));
     EXPECT_EQ(Fresh(terranAPC).maxTroopsTransport, 3);
