@@ -101,4 +101,36 @@ TEST_F(CellQueries, AnAirliftIsSoughtAroundTheCellBeforeAboveIt) {
     }
 }
 
+TEST_F(CellQueries, TheSmallTestsAroundACellAnswerAsTheirNamesSay) {
+    UnitCharacter& chief = AddUnit(marine, {0, 0}, 1);
+    chief.SetCommander();
+    chief.isUnitGroupActive = false;  // its health decides, not whether it is in play
+    EXPECT_TRUE(units.CurrentPlayerHasCommanderUnit());
+    chief.currentHealth = 0;
+    EXPECT_FALSE(units.CurrentPlayerHasCommanderUnit());
+
+    const UnitCharacter& sailor = AddUnit(marine, {2, 0}, 1);
+    AddUnit(bugBoat, {2, 0}, 1);  // any ship of its owner, first on the cell
+    AddUnit(cruiser, {2, 0}, 2);
+    EXPECT_TRUE(transports.HasAircraftCarrierSameTeamHere(sailor));
+    EXPECT_FALSE(transports.HasAircraftCarrierSameTeamHere(AddUnit(marine, {2, 0}, 2)));
+
+    Cell(1, 0).SetWater();
+    EXPECT_TRUE(units.HasNearbyWaterTile({0, 0}));
+    EXPECT_FALSE(units.HasNearbyWaterTile({1, 0}));
+
+    AddLocation(LocationKind::MineralDeposit, {2, 0}, 1);
+    EXPECT_TRUE(generator.locations.HasMineralDepositAndBelongsToPlayer(sailor));
+    EXPECT_FALSE(generator.locations.HasMineralDepositAndBelongsToPlayer(chief));
+
+    EXPECT_TRUE(UnitQueries::IsThisUnitNeighbourOfThis(sailor, AddUnit(tank, {3, -1}, 2)));
+    EXPECT_FALSE(UnitQueries::IsThisUnitNeighbourOfThis(sailor, sailor));
+
+    UnitCharacter& hover = *generator.listOfUnitsCharacters[2];
+    EXPECT_EQ(transports.HasNearbyHovercraftTransport(AddUnit(tank, {3, 0}, 1)), nullptr);
+    hover.isTransportOfGroundUnits = true;
+    hover.maxTroopsTransport = 1;
+    EXPECT_EQ(transports.HasNearbyHovercraftTransport(AddUnit(tank, {3, 0}, 1)), &hover);
+}
+
 }  // namespace
