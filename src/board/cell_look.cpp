@@ -62,8 +62,10 @@ void CellLook::Draw(DrawList& list) {
         DrawFeatures(painter);
         painter.Add(kFeaturesLayer, 2, {outline, grid});
     } else if (cell_.generator.settings.IsEditor()) {
-        // Only here is a hole outlined, since only here can it be painted.
+        // Here a hole is always outlined, since here it can be painted.
         painter.Add(kFeaturesLayer, 2, {outline, true}, kWhite.WithAlpha(grid ? 1 : 0.4f));
+    } else {
+        painter.Add(kFeaturesLayer, 2, {outline, grid});
     }
     DrawMarkers(painter);
 }

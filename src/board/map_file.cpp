@@ -77,6 +77,8 @@ void MapFile::SetTileFromTheString(WalkableCell& cell, std::string_view text) {
     record.ReadFrom(kMine, cell.hasMine, cell.WhoPutTheMine_ID, cell.WhoPutTheMine_BelongToPlayer, cell.hasSmokescreen,
                     cell.smokeScreenTime, cell.hasPlagueArea, cell.plagueTime);
     if (!record.Flag(kOnMap)) cell.RemoveTile();
+    // A hole loses its outline in a game; switching the grid on later outlines it too.
+    cell.look.grid = generator.options.showGrids && (cell.IsPartOfMap || generator.settings.IsEditor());
 }
 
 void MapFile::SetLocationObjectsFromTheString(std::string_view text) {

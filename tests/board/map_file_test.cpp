@@ -203,6 +203,23 @@ TEST_F(MapFormat, EachTileFieldMeansItsOwnThing) {
     EXPECT_FALSE(cell.IsPartOfMap || cell.hasHill || cell.HasAnyWall() || cell.hasMine);
 }
 
+// With the grid on, a game shows no outline where the map has a hole until the grid is switched on again.
+TEST_F(MapFormat, AHoleIsOutlinedInAGameOnlyOnceTheGridIsSwitchedOn) {
+    options.showGrids = true;
+    const std::string hole = WithField(kPlainTile, 0, "False");
+    for (const GameMode mode : {GameMode::Scenario, GameMode::Editor}) {
+        settings.currentTypeOfGame = mode;
+        WalkableCell& land = Cell(0, 0);
+        WalkableCell& gap = Cell(1, 0);
+        generator.mapFile.SetTileFromTheString(land, kPlainTile);
+        generator.mapFile.SetTileFromTheString(gap, hole);
+        EXPECT_TRUE(land.look.grid);
+        EXPECT_EQ(gap.look.grid, mode == GameMode::Editor);
+        generator.builder.SetGridOnTerrain(true);
+        EXPECT_TRUE(gap.look.grid);
+    }
+}
+
 TEST_F(MapFormat, EachUnitFieldMeansItsOwnThing) {
     generator.turnCounter = 2;
     const UnitCharacter& u = ReadUnit(kTank);
