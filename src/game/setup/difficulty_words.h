@@ -7,6 +7,9 @@
 // In the order of Difficulty.
 inline std::vector<std::string> DifficultyKeys() { return {"easy", "normal", "hard"}; }
 
+// A value that names no level reads "easy".
 inline const std::string& GetDifficultyString(Difficulty difficultyValue) {
-    return Localized(DifficultyKeys().at(static_cast<size_t>(difficultyValue)));
+    const std::vector<std::string> keys = DifficultyKeys();
+    const auto index = static_cast<size_t>(difficultyValue);
+    return Localized(index < keys.size() ? keys[index] : keys.front());
 }
