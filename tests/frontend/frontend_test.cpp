@@ -101,6 +101,16 @@ TEST(Settings, AFreshInstallHoldsEveryKeyWithItsDefault) {
     EXPECT_FALSE(expectStored(game.data, board).Has("missionsCompleted"));
 }
 
+TEST(Settings, AValueOfTheWrongTypeIsReplacedByItsDefault) {
+    Visit visit(R"({"showGrids": "yes", "unitScale": 1.5, "isVSync": 0, "language": "de", "firstTime": 1})");
+    visit.OpenMenu();
+    EXPECT_EQ(visit.Stored<bool>("showGrids"), false);
+    EXPECT_EQ(visit.Stored<int>("unitScale"), 1);
+    EXPECT_EQ(visit.Stored<bool>("isVSync"), true);
+    EXPECT_EQ(visit.Stored<int>("language"), 0);
+    EXPECT_TRUE(visit.Shown("IntroPanel"));
+}
+
 TEST(Startup, TheScreensWidthReplacesTheStoredScale) {
     for (const auto& [width, scale] :
          {std::pair{1500.f, 0.5f}, {1501, 0.67f}, {1600, 0.67f}, {1900, 0.8f}, {1901, 1}}) {
