@@ -24,6 +24,8 @@ constexpr Language kLanguages[kLanguageCount] = {
 }  // namespace
 
 int FirstLanguageCheck(SettingsFile& settings, SystemLanguage system) {
+    // Most devices that read Chinese in the script of our texts report it apart from plain Chinese.
+    if (system == SystemLanguage::ChineseSimplified) system = SystemLanguage::Chinese;
     int language = 0;
     for (int number = 0; number < kLanguageCount; ++number) {
         if (kLanguages[number].system == system) language = number;

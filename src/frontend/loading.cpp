@@ -9,6 +9,7 @@ namespace {
 constexpr size_t kTweenCapacity = 20000;
 constexpr Color kNight{0.015f, 0.022f, 0.04f};
 constexpr Color kHaze{0.16f, 0.22f, 0.36f, 0.45f};
+constexpr float kHazeSeconds = 0.3f;
 
 SceneObject& AddUnlit(ui::Element& slot, std::string name, std::string_view sprite, bool additive) {
     ui::Image& image = theme::Picture(slot, sprite, {.anchor = ui::Anchor::Fill});
@@ -44,12 +45,23 @@ Loading::Loading(SceneObject& object)
     BuildLogo();
 }
 
-void Loading::Start() { object.StartRoutine(StartLoading(), "StartLoading"); }
+void Loading::Start() {
+    object.StartRoutine(RaiseHaze());
+    object.StartRoutine(StartLoading(), "StartLoading");
+}
+
+// The haze is the first picture of the interface's atlas, whose packing takes a while: after the first frame, the
+// window shows the night at once and the haze a moment later.
+FrameRoutine Loading::RaiseHaze() {
+    co_await NextFrame();
+    TweenAlpha(*haze, 1, kHazeSeconds);
+}
 
 // In shares of the screen's height, since the window may still be on its way to full screen.
 void Loading::BuildLogo() {
     object.scene.camera.background = kNight;
-    theme::Plate(canvas, "skin/glow", {.anchor = ui::Anchor::Fill}, kHaze);
+    haze = &theme::Plate(canvas, "skin/glow", {.anchor = ui::Anchor::Fill}, kHaze).object;
+    haze->SetAlpha(0);
     ui::Element& column = ui::Column(canvas, {.anchor = ui::Anchor::Fill, .padding = {theme::kWide, 0}});
     ui::Spacer(column);
     ui::Element& mark = ui::Stack(column, {.grow = 4.4f});

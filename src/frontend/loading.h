@@ -22,11 +22,13 @@ private:
     void BuildLogo();
     void SetInitialSettings();
     FrameRoutine StartLoading();
+    FrameRoutine RaiseHaze();
 
     SettingsFile settings_;
     Options options_{.currentResolution = 10};
     Sounds sounds_;
     ui::Canvas& canvas;
+    SceneObject* haze = nullptr;
     SceneObject* circularLogo = nullptr;
     SceneObject* shadowCircular = nullptr;
     SceneObject* gameName = nullptr;

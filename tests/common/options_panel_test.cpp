@@ -143,7 +143,7 @@ TEST(Language, TheFirstRunTakesTheSystemsAndLaterRunsTheStoredOne) {
     using enum SystemLanguage;
     const std::pair<SystemLanguage, int> cases[] = {
         {Other, 0},    {Spanish, 1},           {Portuguese, 2},        {Chinese, 3},
-        {Japanese, 4}, {ChineseSimplified, 0}, {ChineseTraditional, 0}};
+        {Japanese, 4}, {ChineseSimplified, 3}, {ChineseTraditional, 0}};
     for (const auto& [system, language] : cases) {
         MemoryFolder data;
         SettingsFile first(data);

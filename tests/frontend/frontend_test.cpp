@@ -6,6 +6,7 @@
 #include "platform/store/disk_folder.h"
 #include "playtest/playtest.h"
 #include "support/scratch_folder.h"
+#include "support/test_game.h"
 #include "support/test_interface.h"
 
 using testing::IsEmpty;
@@ -48,6 +49,66 @@ TEST(Startup, ShowsTheLogoAndLoadsTheMenuAfterTenSeconds) {
     EXPECT_FALSE(visit.platform.sceneToLoad);
     visit.RunSeconds(0.2f);
     EXPECT_EQ(visit.platform.sceneToLoad, "MainMenu");
+}
+
+// Whatever scene writes a key, it has the type and default that the others read it with.
+TEST(Settings, AFreshInstallHoldsEveryKeyWithItsDefault) {
+    using Key = std::pair<std::string, KeyValueFile::Value>;
+    const auto expectStored = [](const MemoryFolder& data, const std::vector<Key>& keys) {
+        const KeyValueFile file = KeyValueFile::Parse(data.Read("settings.txt").value_or("")).value();
+        for (const auto& [key, value] : keys) {
+            std::visit(
+                [&, &key = key](const auto& shown) {
+                    EXPECT_EQ(file.Get<std::decay_t<decltype(shown)>>(key), shown) << key;
+                },
+                value);
+        }
+        return file;
+    };
+    TestGame game({.size = {1700, 1080}, .systemLanguage = SystemLanguage::Portuguese});
+    game.WaitForScene("MainMenu", 11);
+    game.WaitFor("PressContinueIntroPanel", 2);
+    const KeyValueFile menu = expectStored(game.data, {{"showGrids", false},
+                                                       {"hasAutoCapture", true},
+                                                       {"hasTutorialTooltips", true},
+                                                       {"mouseMainActions", true},
+                                                       {"grayScale", 0.368196f},
+                                                       {"unitScale", 1},
+                                                       {"isFullScreen", true},
+                                                       {"isVSync", true},
+                                                       {"targetFramerateValue", 1},
+                                                       {"currentResolution", 10},
+                                                       {"uiScale", 0.8f},
+                                                       {"soundFxVolume", 1.f},
+                                                       {"ambientFxVolume", 1.f},
+                                                       {"musicFxVolume", 1.f},
+                                                       {"language", 2}});
+    for (const char* key :
+         {"willDisplayGroundInfo", "typeOfGame", "factionSelection", "firstTime", "missionsCompleted"})
+        EXPECT_FALSE(menu.Has(key)) << key;
+
+    for (const char* name : {"PressContinueIntroPanel", "PressPlayScenarios", "PressAdvanceToScenario:0"}) {
+        game.WaitFor(name, 2);
+        game.Press(name);
+    }
+    game.WaitFor("PressGenerateMap", 5);
+    std::vector<Key> board = {
+        {"willDisplayGroundInfo", true}, {"typeOfGame", 0}, {"factionSelection", -1}, {"firstTime", false}};
+    for (const char* side : {"Terran", "Bug"}) {
+        for (const char* kind : {"Infantry", "LightArmour", "HeavyArmour", "Air", "Naval"})
+            board.emplace_back(std::string("total") + side + kind + "Kills", 0);
+    }
+    EXPECT_FALSE(expectStored(game.data, board).Has("missionsCompleted"));
+}
+
+TEST(Settings, AValueOfTheWrongTypeIsReplacedByItsDefault) {
+    Visit visit(R"({"showGrids": "yes", "unitScale": 1.5, "isVSync": 0, "language": "de", "firstTime": 1})");
+    visit.OpenMenu();
+    EXPECT_EQ(visit.Stored<bool>("showGrids"), false);
+    EXPECT_EQ(visit.Stored<int>("unitScale"), 1);
+    EXPECT_EQ(visit.Stored<bool>("isVSync"), true);
+    EXPECT_EQ(visit.Stored<int>("language"), 0);
+    EXPECT_TRUE(visit.Shown("IntroPanel"));
 }
 
 TEST(Startup, TheScreensWidthReplacesTheStoredScale) {

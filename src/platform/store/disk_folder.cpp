@@ -51,7 +51,7 @@ bool FileLayer::Rename(const fs::path& from, const fs::path& to) { return std::r
 fs::path DiskFolder::Locate(const std::string& path) const {
     const fs::path relative(path);
     const bool escapes = relative.is_absolute() || std::find(relative.begin(), relative.end(), "..") != relative.end();
-    return escapes || path.find('\0') != path.npos ? fs::path() : root_ / relative;
+    return root_.empty() || escapes || path.find('\0') != path.npos ? fs::path() : root_ / relative;
 }
 
 std::optional<std::string> DiskFolder::Read(const std::string& path) const {

@@ -20,6 +20,7 @@ public:
 
 class DiskFolder final : public DataFolder {
 public:
+    // An empty root stands for a folder that could not be made: nothing is read from it and every write fails.
     explicit DiskFolder(std::filesystem::path root, std::unique_ptr<FileLayer> files = std::make_unique<FileLayer>())
         : root_(std::move(root)), files_(std::move(files)) {}
 

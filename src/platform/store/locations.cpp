@@ -20,6 +20,7 @@ std::optional<std::string> FindAssetsFolder(const std::string& game) {
 std::optional<std::string> FindDataFolder(const std::string& game) {
     const SdlOwner<char, SDL_free> folder(SDL_GetPrefPath(nullptr, game.c_str()));
     if (folder) return folder.get();
-    LogError(std::string("There is no folder to keep settings and maps in: ") + SDL_GetError());
+    LogError(std::string("There is no folder to keep settings and maps in, so they last only until the game ends: ") +
+             SDL_GetError());
     return std::nullopt;
 }

@@ -83,8 +83,8 @@ void SetHints(const GameIdentity& game) {
 
 int RunInWindow(const GameIdentity& game, const std::function<void(Application&)>& registerScenes) {
     const std::optional<std::string> assetsFolder = FindAssetsFolder(game.name);
-    const std::optional<std::string> dataFolder = assetsFolder ? FindDataFolder(game.name) : std::nullopt;
-    if (!dataFolder) return EXIT_FAILURE;
+    if (!assetsFolder) return EXIT_FAILURE;
+    const std::optional<std::string> dataFolder = FindDataFolder(game.name);
 
     SetHints(game);
     GlWindow glWindow(game.title.c_str(), {1280, 720}, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -94,7 +94,7 @@ int RunInWindow(const GameIdentity& game, const std::function<void(Application&)
     }
 
     Content content(*assetsFolder);
-    DiskFolder data(*dataFolder);
+    DiskFolder data(dataFolder.value_or(""));
     const std::unique_ptr<AudioDevice> audio = OpenAudioDevice(content.assets);
     Platform platform(content, data, *audio, std::random_device()());
     Window window(glWindow, platform, content.assets.FullPath("sprites/" + game.iconSprite + ".png"));

@@ -95,4 +95,17 @@ TEST_F(DiskFolderTest, NoPathLeadsOutOfTheFolder) {
     EXPECT_EQ(DiskFolder(scratch.path).Read("outside"), "theirs");
 }
 
+TEST_F(DiskFolderTest, WithoutAFolderOnlyWhatItKeepsIsThere) {
+    const Path working = std::filesystem::current_path();
+    std::filesystem::current_path(scratch.path);  // where a path taken as relative would go
+    DiskFolder nowhere("");
+    EXPECT_FALSE(nowhere.Write("settings.txt", "x") || nowhere.CreateDirectory("Maps") ||
+                 nowhere.Exists("data/Maps/a.txt"));
+    EXPECT_FALSE(nowhere.WriteOrKeep("Maps/b.txt", "kept"));
+    EXPECT_EQ(nowhere.Read("Maps/b.txt"), "kept");
+    EXPECT_EQ(nowhere.ListFiles("Maps"), Names{"b.txt"});
+    std::filesystem::current_path(working);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path), {}), 1);
+}
+
 }  // namespace
