@@ -165,7 +165,7 @@ TEST(UnitDeath, ShowsByVictimAndKiller) {
                   {terranAPC, tank, {6, 27}, 1},
                   {bomber, bugSpiker, {7, 28}, 0},
                   {chopper, marine, {7, 29}, 0},
-                  {cruiser, bugBoat, {6}, 0},
+                  {cruiser, bugBoat, {}, 0},
                   {bugSpiker, marine, {14, 18}, 0},
                   {bugRepair, marineAT, {14, 18, 30}, 0},
                   {bugSubAPC, tank, {14, 18, 31}, 1},

@@ -33,6 +33,20 @@ TEST_F(UnitLife, TheFirstFreeObjectComesBackAsAWhollyNewUnit) {
     EXPECT_FALSE(second.justSpawned);
 }
 
+TEST_F(UnitLife, AFallenSoldierLosesItsLimbsFirstAndComesBackWhole) {
+    UnitCharacter& soldier = AddUnit(marine, {0, 0}, 1);
+    const SceneObject* limb = soldier.rig.object.Find("Top");
+    ASSERT_TRUE(limb);
+    RunSeconds(0.3f);  // it has faded in
+    soldier.GetHitByValue(99, true, false);
+    RunSeconds(0.55f);
+    EXPECT_EQ(limb->Alpha(), 0);
+    EXPECT_GT(soldier.rig.object.Alpha(), 0);
+    RunSeconds(0.3f);
+    ASSERT_EQ(&AddUnit(marine, {1, 0}, 2), &soldier);
+    EXPECT_EQ(limb->Alpha(), 1);
+}
+
 TEST_F(UnitLife, OnlyThePlayersOwnReinforcementsAreAnnounced) {
     settings.factionSelection = Faction::Bug;
     generator.unitPool.SpawnUnitReady(marine, {0, 0}, 2);
