@@ -70,11 +70,11 @@ void BugTransportAbilitiesScript::SetInfo(HexPoint newPoint, PointList newListOf
 }
 
 FrameRoutine BugTransportAbilitiesScript::StartAscendingAndDescending() {
-    MoveTransport("bugSubAPC_stand", 0, 0, Ease::Linear);
+    MoveTransport("bugSubAPC_stand", 0, 0);
     Dig();
     co_await Seconds(0.5f);
 
-    MoveTransport("bugSubAPC_goUp", 1, 0.5f, Ease::InExpo);
+    MoveTransport("bugSubAPC_goUp", 1, 0.5f);
     generator.effects.PlayEffect(thisTarget, Effect::UndergroundEffectAfter);
     co_await Seconds(0.5f);
 
@@ -86,7 +86,7 @@ FrameRoutine BugTransportAbilitiesScript::StartAscendingAndDescending() {
     }
     co_await Seconds(0.25f);
 
-    MoveTransport("bugSubAPC_goDown", 0, 0.7f, Ease::OutCubic);
+    MoveTransport("bugSubAPC_goDown", 0, 0.7f);
     Dig();
     co_await Seconds(2);
     object.SetActive(false);
@@ -98,12 +98,12 @@ void BugTransportAbilitiesScript::Dig() const {
     generator.sounds.Play(Sound::bug_subAPC_tunnel_sound);
 }
 
-void BugTransportAbilitiesScript::MoveTransport(std::string_view state, float alpha, float seconds, Ease ease) const {
+void BugTransportAbilitiesScript::MoveTransport(std::string_view state, float alpha, float seconds) const {
     SceneObject* transport = object.Find("Transport");
     if (!transport) return;
     if (auto* animator = transport->Get<Animator>()) animator->Play(state);
     if (seconds == 0) return transport->SetAlpha(alpha);
-    TweenAlpha(*transport, alpha, seconds, {.ease = ease});
+    TweenAlpha(*transport, alpha, seconds);
 }
 
 FrameRoutine AcidEruptionScript::AcidAttack() {

@@ -4,7 +4,6 @@
 
 #include "board/concern.h"
 #include "platform/scene/scene_object.h"
-#include "platform/scene/tween.h"
 #include "units/unit_type.h"
 
 class AbilitySequence : public Component {
@@ -58,7 +57,7 @@ public:
 private:
     FrameRoutine StartAscendingAndDescending();
     void Dig() const;
-    void MoveTransport(std::string_view state, float alpha, float seconds, Ease ease) const;
+    void MoveTransport(std::string_view state, float alpha, float seconds) const;
 
     PointList listOfPoints;
     Delivery typeOfDelivery = Delivery::Swarm;
