@@ -188,6 +188,25 @@ TEST(UnitDeath, ShowsByVictimAndKiller) {
     }
 }
 
+TEST(FixedHits, BlowAUnitApartWhetherItLivesOrDiesAndCostOnlyItsOwner) {
+    const struct {
+        UnitId victim;
+        int damage;
+        bool isShell;
+        std::vector<int> effects;
+    } kCases[] = {{mechWalker, 5, true, {25}}, {marine, 10, true, {11, 20, 23}}, {marineAT, 20, false, {11, 20, 24}},
+                  {bugSpiker, 5, false, {30}}, {bugBoat, 5, true, {}},           {tank, 18, true, {6, 26}}};
+    for (const auto& [id, damage, isShell, effects] : kCases) {
+        SCOPED_TRACE(FindUnitType(id)->key);
+        ObservedMatch match(2);
+        UnitCharacter& victim = match.AddUnit(id, {0, 0}, 2);
+        victim.GetHitByValue(damage, isShell, !isShell);
+        EXPECT_THAT(match.EffectsUsed(), ElementsAreArray(effects));
+        EXPECT_THAT((std::array{match.slots[0].kills, match.slots[1].losses}),
+                    ElementsAre(0, victim.isUnitGroupActive ? 0 : 1));
+    }
+}
+
 TEST_F(UnitCombat, PassengersDieWithTheirTransportUncounted) {
     UnitCharacter &apc = AddUnit(terranAPC, {0, 0}, 1), &passenger = AddUnit(marine, {1, 0}, 1);
     passenger.EnterThisGroundTransport({0, 0});
