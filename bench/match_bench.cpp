@@ -41,6 +41,28 @@ void StepWithSightUpdate(benchmark::State& state) {
     }
 }
 
+// The same through the walk itself: the path search, the first step with its sight, and the markers after it.
+void FirstStepOfAWalk(benchmark::State& state) {
+    Skirmish match(Crowded(2, 200));
+    UnitCharacter& bomber = AddBomber(match);
+    MapGenerator& generator = match.generator;
+    generator.selection.SelectThisUnit(bomber);
+    const auto free = std::ranges::find_if(generator.grid.Neighbours(bomber.myPoint), [&](HexPoint point) {
+        return generator.access.IsCellAirUnitAccessible(point);
+    });
+    HexPoint next = *free;
+    for (auto _ : state) {
+        bomber.canAction = true;
+        bomber.NumberOfMoves = bomber.GetMaxNumberOfMoves();
+        const HexPoint goal = std::exchange(next, bomber.myPoint);
+        bomber.MoveTo(goal);
+        state.PauseTiming();
+        if (bomber.myPoint != goal) state.SkipWithError("the bomber did not step");
+        bomber.object.StopAllRoutines();  // before its glide ends
+        state.ResumeTiming();
+    }
+}
+
 // Every CPU unit looks round, picks its task and sets out. To stay within 0.5 ms a unit, and 400 units within 2.5 times
 // the cost of 200.
 void Think(benchmark::State& state, Land land) {
@@ -91,6 +113,7 @@ void Armies(benchmark::internal::Benchmark* run) { run->Arg(200)->Arg(400)->Unit
 
 BENCHMARK(SelectUnit)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepWithSightUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstStepOfAWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Think, open, Land::Rough)->Apply(Armies)->Iterations(20);
 BENCHMARK_CAPTURE(Think, unreachable, Land::WalledInLocations)->Apply(Armies)->Iterations(20);
 BENCHMARK_CAPTURE(PlayRound, open, Land::Rough)->Apply(Armies)->Iterations(1);

@@ -105,7 +105,6 @@ void UnitCharacter::PlayDeathEffects() {
         PlayOnBody(Effect::VehicleExplosion);
         generator.sounds.Play(Sound::ExplosionsSounds);
     }
-    if (UNIT_ID == cruiser) PlayOnBody(Effect::VehicleExplosion);
     if (IsAirUnit() && !isBeingTransported && !IsGuidedMissile()) {
         PlayOnBody(Effect::AircraftExplosion);
         generator.sounds.Play(Sound::AircraftExplosionSound);
@@ -123,7 +122,7 @@ void UnitCharacter::PlayDeathEffects() {
 FrameRoutine UnitCharacter::SetFadeOutDeath() {
     const bool lingers = IsOneOf(UNIT_ID, marine, marineAT);
     if (lingers) {
-        TweenAlpha(rig.object, 0, 0.75f);
+        rig.FadeOut(0.75f, 0.5f);
         generator.effects.PlayEffect(myPoint, Effect::BloodSpat);
     }
     co_await Seconds(lingers ? 0.8f : 0);

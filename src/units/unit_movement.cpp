@@ -172,9 +172,9 @@ void UnitCharacter::FinishMove(bool hasHitMine) {
     }
     if (currentTask == Task::FallBack || currentTask == Task::Defend) {
         Release();
-    } else if (!AttackAnyTarget() && IsGroundUnit() && listOfEnemyUnitsOnSight.empty()) {
+    } else if (!AttackAnyTarget() && IsGroundUnit() && generator.cpu.GetNearestBaseToRaid(*this)) {
         UnitCharacter* ferry = generator.transports.HasNearbyHovercraftTransport(*this);
-        if (ferry && generator.cpu.GetNearestBaseToRaid(*this)) Board(*ferry);
+        if (ferry && listOfEnemyUnitsOnSight.empty()) Board(*ferry);
     }
     if (IsSuperCarrier() && generator.dice.Range(0, 3) == 0) RecruitAirUnitFromAircraftCarrier();
 }

@@ -93,7 +93,7 @@ UnitCharacter* UnitPool::ReturnNoActivatedCharacterGroups() {
 }
 
 UnitCharacter& UnitPool::CreateCharacterGroupOrReUseAndReturn() {
-    if (!NoActivatedCharacterGroups()) Create();
+    if (!NoActivatedCharacterGroups()) Create().object.SetPosition({-2000, 0});  // off the board until it is placed
     return *ReturnNoActivatedCharacterGroups();
 }
 

@@ -23,6 +23,7 @@ void UnitRig::SetType(const UnitType* type) {
     SetShown(false);
     moving_ = false;
     SetBurrowed(false);
+    for (SceneObject* limb : std::exchange(limbs_, {})) limb->SetAlpha(1);
     if (std::exchange(type_, type) == type) return;
     for (View& view : views_) {
         if (view.object) view.object->Destroy();
@@ -37,6 +38,17 @@ void UnitRig::SetShown(bool shown) {
 void UnitRig::FadeIn() {
     object.SetAlpha(0);
     TweenAlpha(object, 1, 0.2f);
+}
+
+void UnitRig::FadeOut(float seconds, float limbSeconds) {
+    TweenAlpha(object, 0, seconds);
+    const View* view = ShownView();
+    SceneObject* body = view ? view->object->Find("Body") : nullptr;
+    if (!body) return;
+    for (const auto& limb : body->Children()) {
+        TweenAlpha(*limb, 0, limbSeconds);
+        limbs_.push_back(limb.get());
+    }
 }
 
 void UnitRig::SetView(bool away) {

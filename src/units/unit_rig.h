@@ -21,6 +21,7 @@ public:
     void SetShown(bool shown);
     bool IsShown() const { return shown_ && type_; }
     void FadeIn();
+    void FadeOut(float seconds, float limbSeconds);  // the limbs on the body go first
     void SetView(bool away);
     void SetMirrored(bool mirrored);
     void SetSize(float size);
@@ -52,6 +53,7 @@ private:
 
     const UnitType* type_ = nullptr;
     View views_[2];
+    std::vector<SceneObject*> limbs_;  // faded by the last death
     Color team_;
     float size_ = 1, shadowStrength_ = 1;
     int baseOrder_ = 0;

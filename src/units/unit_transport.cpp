@@ -120,6 +120,7 @@ void UnitCharacter::ExitUndergroundMode() {
 }
 
 FrameRoutine UnitCharacter::Tunnel(std::string_view state, float seconds) {
+    hasFinishedAttackAnimations = false;
     if (IsSelected()) RefreshMoveMarkers();
     rig.Play(state);
     rig.Trigger("Tunnel");

@@ -165,7 +165,7 @@ TEST(UnitDeath, ShowsByVictimAndKiller) {
                   {terranAPC, tank, {6, 27}, 1},
                   {bomber, bugSpiker, {7, 28}, 0},
                   {chopper, marine, {7, 29}, 0},
-                  {cruiser, bugBoat, {6}, 0},
+                  {cruiser, bugBoat, {}, 0},
                   {bugSpiker, marine, {14, 18}, 0},
                   {bugRepair, marineAT, {14, 18, 30}, 0},
                   {bugSubAPC, tank, {14, 18, 31}, 1},
@@ -185,6 +185,25 @@ TEST(UnitDeath, ShowsByVictimAndKiller) {
         EXPECT_THAT(match.EffectsUsed(), ElementsAreArray(effects));
         EXPECT_EQ(match.Cell(0, 0).numberOfHoles, craters);
         EXPECT_NEAR(match.SecondsUntil([&] { return victim.canSpawn; }), victim.IsTerranInfantry() ? 0.8f : 0, 0.02f);
+    }
+}
+
+TEST(FixedHits, BlowAUnitApartWhetherItLivesOrDiesAndCostOnlyItsOwner) {
+    const struct {
+        UnitId victim;
+        int damage;
+        bool isShell;
+        std::vector<int> effects;
+    } kCases[] = {{mechWalker, 5, true, {25}}, {marine, 10, true, {11, 20, 23}}, {marineAT, 20, false, {11, 20, 24}},
+                  {bugSpiker, 5, false, {30}}, {bugBoat, 5, true, {}},           {tank, 18, true, {6, 26}}};
+    for (const auto& [id, damage, isShell, effects] : kCases) {
+        SCOPED_TRACE(FindUnitType(id)->key);
+        ObservedMatch match(2);
+        UnitCharacter& victim = match.AddUnit(id, {0, 0}, 2);
+        victim.GetHitByValue(damage, isShell, !isShell);
+        EXPECT_THAT(match.EffectsUsed(), ElementsAreArray(effects));
+        EXPECT_THAT((std::array{match.slots[0].kills, match.slots[1].losses}),
+                    ElementsAre(0, victim.isUnitGroupActive ? 0 : 1));
     }
 }
 

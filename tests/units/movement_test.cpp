@@ -76,6 +76,16 @@ TEST_F(UnitMovement, ACpuUnitSentToATakenCellStopsNextToItAndAttacks) {
     EXPECT_EQ(target.currentHealth, 5);
 }
 
+TEST_F(UnitMovement, ACpuAircraftSentToItsOwnCellStaysAndStillLooksForATarget) {
+    const UnitCharacter& target = AddUnit(marine, {1, 0}, 1);
+    UnitCharacter& flier = AddUnit(bugFlyier, {0, 0}, 2);
+    flier.currentTask = UnitCharacter::Task::Attack;
+    EXPECT_EQ(flier.MoveNPCTo({0, 0}), Order::Moving);
+    ASSERT_TRUE(Finish(flier));
+    EXPECT_EQ(flier.myPoint, (HexPoint{0, 0}));
+    EXPECT_EQ(target.currentHealth, 6);
+}
+
 TEST_F(UnitMovement, AMineSparesOnlyItsOwnerAndAircraft) {
     slots[0].team = Seat(3, Faction::Terran).team = 1;
     constexpr struct {

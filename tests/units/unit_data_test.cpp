@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/dice.h"
+#include "units/units_loader_manager.h"
 
 namespace {
 
@@ -131,6 +132,14 @@ TEST(UnitStatistics, MinesShellsAndAcidHurtByClass) {
         EXPECT_EQ(Fresh(id).GetValueOfOrbitalBombingHitAccordingToType(), shell);
         EXPECT_EQ(Fresh(id).GetValueOfAcidEruptionAccordingToType(), acid);
     }
+}
+
+TEST(UnitsLoaderManager, AnswersWhatItWasNotGivenWithItsOwnText) {
+    UnitsLoaderManager store;
+    EXPECT_EQ(store.GetLocalizedValue("marine"), "Units not found");
+    store.AddTexts("units", R"({"items": [{"key": "marine", "value": "Trooper"}]})");
+    EXPECT_TRUE(store.GetIsReady());
+    EXPECT_EQ(store.GetLocalizedValue("marine"), "Trooper");
 }
 
 }  // namespace

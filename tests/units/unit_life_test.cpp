@@ -33,6 +33,20 @@ TEST_F(UnitLife, TheFirstFreeObjectComesBackAsAWhollyNewUnit) {
     EXPECT_FALSE(second.justSpawned);
 }
 
+TEST_F(UnitLife, AFallenSoldierLosesItsLimbsFirstAndComesBackWhole) {
+    UnitCharacter& soldier = AddUnit(marine, {0, 0}, 1);
+    const SceneObject* limb = soldier.rig.object.Find("Top");
+    ASSERT_TRUE(limb);
+    RunSeconds(0.3f);  // it has faded in
+    soldier.GetHitByValue(99, true, false);
+    RunSeconds(0.55f);
+    EXPECT_EQ(limb->Alpha(), 0);
+    EXPECT_GT(soldier.rig.object.Alpha(), 0);
+    RunSeconds(0.3f);
+    ASSERT_EQ(&AddUnit(marine, {1, 0}, 2), &soldier);
+    EXPECT_EQ(limb->Alpha(), 1);
+}
+
 TEST_F(UnitLife, OnlyThePlayersOwnReinforcementsAreAnnounced) {
     settings.factionSelection = Faction::Bug;
     generator.unitPool.SpawnUnitReady(marine, {0, 0}, 2);
@@ -69,6 +83,23 @@ TEST_F(UnitLife, FuelIsWarnedOfInTheLastFifth) {
     EXPECT_FALSE(apc.badges.lackOfFuelDisplay.shown || apc.canAction);
 }
 
+TEST_F(UnitLife, SizeFollowsTheOptionAndRankTheFactionButNoSoldierRunsOutOfFuel) {
+    options.unitScale = 2;
+    settings.unlimitedFuel = false;
+    UnitCharacter &bug = AddUnit(bugSpiker, {0, 0}, 2), &soldier = AddUnit(marine, {1, 0}, 1);
+    EXPECT_EQ(bug.rig.object.Scale(), (Vec2{1.2f, 1.2f}));
+    bug.SetVeterancyByValue(3);
+    soldier.currentFuel = 0;
+    for (UnitCharacter* unit : {&bug, &soldier}) unit->RefreshActionPointsUI();
+    const UnitBadges::Sign& rank = bug.badges.VeterancyDisplay;
+    EXPECT_TRUE(rank.shown && rank.sprite == platform.content.sprites.Get("badges/rank_bug_3"));
+    EXPECT_TRUE(rank.color == kBugRankColor);
+    EXPECT_FALSE(soldier.badges.lackOfFuelDisplay.shown);
+    options.unitScale = 0;
+    generator.unitPool.SetUnitScaleAccording();
+    EXPECT_EQ(soldier.rig.object.Scale(), (Vec2{0.8f, 0.8f}));
+}
+
 TEST_F(UnitLife, WoundsShowByTypeAtAHalfAndAQuarter) {
     constexpr struct {
         UnitId id;
@@ -94,9 +125,12 @@ TEST_F(UnitLife, AnEnemyInTheFogIsNeitherSeenNorHeard) {
     UnitCharacter& bug = AddUnit(bugInfantry, {1, 0}, 2);
     bug.MoveNPCTo({-2, 0});
     bug.SetPlague(2);
-    EXPECT_FALSE(bug.IsVisible() || bug.badges.HealthDisplay.shown || bug.plaguedEffect.IsShown());
+    bug.GetHitByValue(5, false, false);
+    EXPECT_FALSE(bug.IsVisible() || bug.badges.HealthDisplay.shown || bug.plaguedEffect.IsShown() ||
+                 bug.BugUnitDamageEffect.IsShown());
     ASSERT_TRUE(Finish(bug));
-    EXPECT_TRUE(bug.IsVisible() && bug.badges.HealthDisplay.shown && bug.plaguedEffect.IsShown());
+    EXPECT_TRUE(bug.IsVisible() && bug.badges.HealthDisplay.shown && bug.plaguedEffect.IsShown() &&
+                bug.BugUnitDamageEffect.IsShown());
     EXPECT_EQ(TimesHeard(Sound::bug_movingSopunds), 0);
 }
 
