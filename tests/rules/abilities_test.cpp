@@ -140,3 +140,20 @@ TEST_F(EffectPool, GrowsOnlyWhileAllItsObjectsAreBusy) {
     EXPECT_EQ(first.Position(), (At({2, 0}).Position() + Vec2{0, 30}));
     EXPECT_EQ(effects.Pool(Effect::AT_Explosion).size(), 2u);
 }
+
+TEST_F(EffectPool, AReusedEffectIsPlacedAndTurnedByItsRowWhateverItsLastFlightLeft) {
+    EffectPools& effects = generator.effects;
+    for (const auto& [effect, height, turn] : {std::tuple{Effect::CruiseMissile, 20, 90},
+                                               {Effect::Missile_AA, 50, 0},
+                                               {Effect::BomberExplosion, 80, 0},
+                                               {Effect::TankExplosion, 60, 0}}) {
+        SceneObject& first = effects.PlayEffect({}, effect);
+        first.SetRotation(33);
+        first.SetActive(false);
+        SceneObject& again = effects.ReturnOrCreateEffect({2, 0}, effect);
+        EXPECT_EQ(&again, &first) << LookOf(effect);
+        EXPECT_FALSE(again.IsActiveSelf());
+        EXPECT_EQ(again.Position(), (At({2, 0}).Position() + Vec2{0, static_cast<float>(height)})) << LookOf(effect);
+        EXPECT_EQ(again.Rotation(), turn) << LookOf(effect);
+    }
+}
