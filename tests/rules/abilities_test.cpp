@@ -85,6 +85,7 @@ TEST_F(Commander, CreditsSpentSinceArmingBuyNoAbility) {
     Settle();
     EXPECT_EQ(human.currentCredits, 399);
     EXPECT_EQ(UnitsOf(1), UnitList{});
+    EXPECT_EQ(TimesPlayed(Sound::notAvailableSound), 1);
 }
 
 TEST_F(Commander, NineShellsFallOnTheMarkedAreaWithinAboutThreeSeconds) {
@@ -105,6 +106,7 @@ TEST_F(Commander, NineShellsFallOnTheMarkedAreaWithinAboutThreeSeconds) {
     EXPECT_EQ(impacts(), 8);
     Settle();
     EXPECT_EQ(impacts(), 9);
+    EXPECT_EQ(TimesPlayed(Sound::ExplosionsGenericSounds), 9);
 }
 
 TEST_F(Commander, AcidPlaguesTheCentreFirstAndThenItsNeighboursWhoeverOwnsThem) {
@@ -116,6 +118,8 @@ TEST_F(Commander, AcidPlaguesTheCentreFirstAndThenItsNeighboursWhoeverOwnsThem) 
     RunSeconds(0.2f);
     EXPECT_TRUE(own.isPlagued);
     EXPECT_EQ((std::array{centre.currentHealth, own.currentHealth, far.currentHealth}), (std::array{8, 8, 18}));
+    EXPECT_EQ(TimesPlayed(Sound::acid_eruption_appearSounds), 7);
+    EXPECT_EQ(TimesPlayed(Sound::acid_eruption_hit_sounds), 2);
 }
 
 TEST_F(Commander, ShellsAndAcidHitTheSurfaceEvenAboveABurrowedUnit) {
