@@ -41,6 +41,7 @@ TEST_F(Markers, EachClassPaysItsOwnPriceForACell) {
         {Road, {1, 1, 1, 1, kNever}},
         {Forest, {1, 2, 2, 1, kNever}},
         {RoadOn<Forest>, {1, 2, 2, 1, kNever}},
+        {Hill, {2, 2, 2, 1, kNever}},
         {RoadOn<Hill>, {2, 2, 2, 1, kNever}},
         {Mountain, {kNever, kNever, kNever, 1, kNever}},
         {Water, {kNever, kNever, kNever, 1, 1}},
