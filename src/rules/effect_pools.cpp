@@ -25,6 +25,7 @@ struct EffectKind {
     std::string_view look;
     float height;                                           // above the cell's position
     void (*attach)(SceneObject&, MapGenerator&) = nullptr;  // the script that ends it; without one its look does
+    float turn = 0;  // degrees in the board's plane; the looks are drawn already leaning toward the camera
 };
 
 // In the order of Effect.
@@ -39,7 +40,7 @@ constexpr EffectKind kEffects[] = {
     {"AircraftExplosion", 60},
     {"Missile_AA", 50, Attach<MissileMoveScript>},
     {"Missile_Fighter", 50, Attach<MissileMoveScript>},
-    {"CruiseMissile", 20, Attach<MissileMoveScript>},
+    {"CruiseMissile", 20, Attach<MissileMoveScript>, 90},  // it stands on its tail
     {"BloodPuddle", 25, Attach<EffectGroundFadeOut>},
     {"TerranArtilleryExplosion", 30},
     {"BugMelee", 30},
@@ -103,7 +104,7 @@ SceneObject& EffectPools::ReturnOrCreateEffect(HexPoint thisPoint, Effect effect
     SceneObject& effect =
         HasAnEffectInactive(effectNumber) ? *ReturnEffectInactive(effectNumber) : InstantiateNewEffect(effectNumber);
     effect.SetPosition(generator.Cell(thisPoint).Position() + Vec2{0, KindOf(effectNumber).height});
-    effect.SetRotation(effectNumber == Effect::CruiseMissile ? 90 : 0);  // it stands on its tail
+    effect.SetRotation(KindOf(effectNumber).turn);  // whatever its last flight left it with
     return effect;
 }
 

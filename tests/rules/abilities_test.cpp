@@ -85,6 +85,7 @@ TEST_F(Commander, CreditsSpentSinceArmingBuyNoAbility) {
     Settle();
     EXPECT_EQ(human.currentCredits, 399);
     EXPECT_EQ(UnitsOf(1), UnitList{});
+    EXPECT_EQ(TimesPlayed(Sound::notAvailableSound), 1);
 }
 
 TEST_F(Commander, NineShellsFallOnTheMarkedAreaWithinAboutThreeSeconds) {
@@ -105,6 +106,7 @@ TEST_F(Commander, NineShellsFallOnTheMarkedAreaWithinAboutThreeSeconds) {
     EXPECT_EQ(impacts(), 8);
     Settle();
     EXPECT_EQ(impacts(), 9);
+    EXPECT_EQ(TimesPlayed(Sound::ExplosionsGenericSounds), 9);
 }
 
 TEST_F(Commander, AcidPlaguesTheCentreFirstAndThenItsNeighboursWhoeverOwnsThem) {
@@ -116,6 +118,8 @@ TEST_F(Commander, AcidPlaguesTheCentreFirstAndThenItsNeighboursWhoeverOwnsThem) 
     RunSeconds(0.2f);
     EXPECT_TRUE(own.isPlagued);
     EXPECT_EQ((std::array{centre.currentHealth, own.currentHealth, far.currentHealth}), (std::array{8, 8, 18}));
+    EXPECT_EQ(TimesPlayed(Sound::acid_eruption_appearSounds), 7);
+    EXPECT_EQ(TimesPlayed(Sound::acid_eruption_hit_sounds), 2);
 }
 
 TEST_F(Commander, ShellsAndAcidHitTheSurfaceEvenAboveABurrowedUnit) {
@@ -139,4 +143,21 @@ TEST_F(EffectPool, GrowsOnlyWhileAllItsObjectsAreBusy) {
     EXPECT_FALSE(first.IsActiveSelf());
     EXPECT_EQ(first.Position(), (At({2, 0}).Position() + Vec2{0, 30}));
     EXPECT_EQ(effects.Pool(Effect::AT_Explosion).size(), 2u);
+}
+
+TEST_F(EffectPool, AReusedEffectIsPlacedAndTurnedByItsRowWhateverItsLastFlightLeft) {
+    EffectPools& effects = generator.effects;
+    for (const auto& [effect, height, turn] : {std::tuple{Effect::CruiseMissile, 20, 90},
+                                               {Effect::Missile_AA, 50, 0},
+                                               {Effect::BomberExplosion, 80, 0},
+                                               {Effect::TankExplosion, 60, 0}}) {
+        SceneObject& first = effects.PlayEffect({}, effect);
+        first.SetRotation(33);
+        first.SetActive(false);
+        SceneObject& again = effects.ReturnOrCreateEffect({2, 0}, effect);
+        EXPECT_EQ(&again, &first) << LookOf(effect);
+        EXPECT_FALSE(again.IsActiveSelf());
+        EXPECT_EQ(again.Position(), (At({2, 0}).Position() + Vec2{0, static_cast<float>(height)})) << LookOf(effect);
+        EXPECT_EQ(again.Rotation(), turn) << LookOf(effect);
+    }
 }

@@ -41,6 +41,7 @@ TEST_F(Markers, EachClassPaysItsOwnPriceForACell) {
         {Road, {1, 1, 1, 1, kNever}},
         {Forest, {1, 2, 2, 1, kNever}},
         {RoadOn<Forest>, {1, 2, 2, 1, kNever}},
+        {Hill, {2, 2, 2, 1, kNever}},
         {RoadOn<Hill>, {2, 2, 2, 1, kNever}},
         {Mountain, {kNever, kNever, kNever, 1, kNever}},
         {Water, {kNever, kNever, kNever, 1, 1}},
@@ -243,4 +244,19 @@ TEST_F(Fog, ACpuUnitNoticesANeighbourInCoverButALocationDoesNot) {
     AddUnit(marine, {0, 1}, 0);
     EXPECT_EQ(generator.sight.ReturnEnemiesOnSight(AddLocation(BugCity, {}, 2)), UnitList{&open});
     EXPECT_EQ(generator.sight.ReturnEnemiesOnSight(AddUnit(bugFlyier, {}, 2)), (UnitList{&covered, &open}));
+}
+
+TEST_F(Fog, ANeutralUnitComesAndGoesWithTheFogButIsNobodysEnemy) {
+    UnitCharacter &gun = AddUnit(mechSAM, {}, 1), &stray = AddUnit(bugInfantry, {2, 0}, 0);
+    UnitCharacter &drifter = AddUnit(bugFlyier, {0, 2}, 0), &scout = AddUnit(bugInfantry, {2, -1}, 2);
+    AddLocation(BugCity, {1, 0}, 0);
+    Begin();
+    EXPECT_TRUE(stray.IsVisible() && drifter.IsVisible());
+    generator.selection.SelectThisUnit(gun);
+    EXPECT_EQ(generator.ranges.pointsOfPossibleTargets, (Points{{2, -1}}));
+    EXPECT_EQ(generator.sight.ReturnEnemiesOnSight(scout), UnitList{&gun});
+    EXPECT_EQ(generator.sight.ReturnEnemiesOnSight(AddLocation(BugBase, {3, -1}, 2)), UnitList{});
+    stray.MoveNPCTo({5, 0});
+    Settle();
+    EXPECT_FALSE(stray.IsVisible());
 }

@@ -247,6 +247,10 @@ TEST_F(Clicks, AUnitAnswersInTheVoiceOfItsOwnersFaction) {
     AddUnit(bugInfantry, {1, 0}, 2);
     expectVoice(marine, Sound::RadioSelectWithEnemiesOnSightMaleSounds);
     expectVoice(guidedMissile, Sound::GuidedMissileSelect);
+    audio.played.clear();
+    for (int i = 0; i < 20; ++i) Pick(terranAPC, {-4, 0});
+    EXPECT_GT(TimesPlayed(Sound::RadioSelectTransportSound), 3) << "as often as not";
+    EXPECT_GT(TimesPlayed(Sound::RadioSelectMaleSounds), 3);
     human.faction = Faction::Bug;
     expectVoice(bugInfantry, Sound::bug_select_infantrySounds);
     expectVoice(bugArtillery, Sound::bug_select_artillerySounds);

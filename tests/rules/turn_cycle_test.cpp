@@ -196,3 +196,27 @@ TEST_F(EndOfGame, VictoryWaitsForTheLastSpawnerAndComesWithIt) {
     Next();
     EXPECT_EQ(host.victories, 1);
 }
+
+TEST_F(Turns, ACpuPlayersUnitsActInListOrderOneAfterAnotherATenthOfASecondApart) {
+    AddLocation(TerranCity, {-5, 0}, 0);
+    AddUnit(marine, {-5, 5}, 1);
+    const UnitList walkers{&AddUnit(bugInfantry, {4, 0}, 2), &AddUnit(bugInfantry, {3, 2}, 2),
+                           &AddUnit(bugInfantry, {5, -2}, 2)};
+    std::vector<int> started(walkers.size(), -1), finished(walkers.size(), -1);
+    std::vector<HexPoint> from;
+    for (const UnitCharacter* unit : walkers) from.push_back(unit->myPoint);
+    generator.turns.ClickOn_NextTurn();
+    for (int frame = 0; generator.turns.IsChangingTurn() && frame < 3600; ++frame) {
+        RunFrames(1);
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            if (started[i] < 0 && walkers[i]->myPoint != from[i]) started[i] = frame;
+            if (started[i] >= 0 && finished[i] < 0 && walkers[i]->canPassToTheNextUnit) finished[i] = frame;
+        }
+    }
+    EXPECT_EQ(started[0], 0);
+    for (size_t i = 1; i < walkers.size(); ++i) {
+        const float pause = static_cast<float>(started[i] - finished[i - 1]) * kFrameTime;
+        EXPECT_GE(finished[i - 1], started[i - 1]);
+        EXPECT_NEAR(pause, 0.1f + kFrameTime / 2, kFrameTime / 2 + 0.001f) << "unit " << i;
+    }
+}
