@@ -260,6 +260,32 @@ TEST(GameFlow, TheExitAsksFirst) {
     EXPECT_NO_THROW(game.WaitForScene("MainMenu", 3));
 }
 
+// Nothing moves in the fade after the player has chosen to leave.
+TEST(GameFlow, TheBattleStopsAsSoonAsThePlayerLeaves) {
+    TinyMap march = TinyMap().Unit({-3, 0}, UnitId::marine, 1);
+    for (const HexPoint at : {HexPoint{3, 0}, {3, -1}, {3, -2}, {3, -3}, {2, 1}, {1, 2}, {0, 3}})
+        march.Unit(at, UnitId::bugInfantry, 2);
+    FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/March", march}}));
+    game.Use("March");
+    game.StartScenario();
+    for (const char* control : {"ButtonEndTurn", "PressOptions", "PressExitToMainMenu", "PressYesExit"})
+        game.Press(control);
+    const auto places = [&] {
+        std::vector<HexPoint> units;
+        for (const BoardState::Unit& unit : game.Board().units) units.emplace_back(unit.x, unit.y);
+        return units;
+    };
+    const std::vector<HexPoint> left = places();
+    ASSERT_NE(left, (std::vector<HexPoint>{{-3, 0}, {3, 0}, {3, -1}, {3, -2}, {3, -3}, {2, 1}, {1, 2}, {0, 3}}))
+        << "the CPU player has not begun";
+    bool moved = false;
+    while (game.State().scene == "Gameplay") {
+        moved = moved || places() != left;
+        game.RunFrames(1);
+    }
+    EXPECT_FALSE(moved);
+}
+
 TEST(GameFlow, TheMusicFollowsTheGameAtItsVolume) {
     MemoryFolder folder = FolderFor(GameMode::Scenario, {{"Maps/First", EasyWin()}});
     SettingsFile(folder).Save("musicFxVolume", 0.5f);
