@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "crowded_board.h"
+#include "frontend/built_in_maps.h"
 #include "platform/audio/mixer_audio.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/offscreen.h"
@@ -72,6 +73,35 @@ void WholeFrame(benchmark::State& state, Spread spread) {
 }
 BENCHMARK_CAPTURE(WholeFrame, OverTheBoard, Spread::OverTheBoard)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeFrame, AllInView, Spread::AllInView)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// From the main menu's request to the board scene's first frame on the screen, the fades aside, in each mode: the map
+// editor (0), the scenario list (1) and the campaign (2). To stay within 500 ms, the first opening too, when the board
+// scene's pictures are drawn for the first time.
+void OpenBoardScene(benchmark::State& state) {
+    MemoryFolder data;
+    SettingsFile(data).Save("typeOfGame", static_cast<int>(state.range(0)));
+    RecordingAudio audio;
+    Playtest game(TestContent(), data, audio, {.scene = "MainMenu"});
+    LoadScenarioMaps(game.platform);
+    LoadMissionMaps(game.platform);
+    Offscreen screen(TestContent());
+    screen.Draw(game.CurrentScene());
+    BestTime opening;
+    double firstMs = 0;
+    for (auto _ : state) {
+        opening.Of([&] {
+            game.platform.LoadSceneAsync("Gameplay");
+            game.RunFrames(1);
+            screen.Draw(game.CurrentScene());
+        });
+        if (firstMs == 0) firstMs = opening.ms;
+        game.platform.LoadSceneAsync("MainMenu");
+        game.RunFrames(1);
+    }
+    state.counters["firstMs"] = firstMs;
+    state.counters["bestMs"] = opening.ms;
+}
+BENCHMARK(OpenBoardScene)->DenseRange(0, 2)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 double ResidentMegabytes() {
     double pages = 0;

@@ -103,6 +103,56 @@ TEST(GameFlow, ARestartDuringTheCpuTurnAfterADefeatBeginsAfresh) {
     EXPECT_EQ(game.Board().units.size(), 2u);
 }
 
+// The mission's board stays behind the list, and with it whatever was under way there.
+TEST(GameFlow, LeavingAMissionDuringTheCpuTurnStopsIt) {
+    FlowGame game(FolderFor(GameMode::Campaign, {{"Campaign/TerranMission1", SureLoss()}}));
+    game.StartMission(3);
+    game.Use("ButtonEndTurn");
+    game.WaitForOutcome();
+    game.Wait(0.25);
+    ASSERT_FALSE(game.Manager().generator.turns.canDoAnyPlayerAction) << "the CPU player is done already";
+    game.Press("PressReturnToMissionsSelected");
+    game.WaitForFader();
+    const std::vector<BoardState::Unit> left = game.Board().units;
+    game.Wait(10);
+    EXPECT_FALSE(game.Shows("TurnBannerName") || game.Shows("CurrentPlayerTurnText"));
+    EXPECT_EQ(game.Board().turn, 1);
+    ASSERT_EQ(game.Board().units.size(), left.size());
+    for (size_t i = 0; i < left.size(); ++i) EXPECT_EQ(game.Board().units[i].record, left[i].record);
+}
+
+// Nothing of the last game's hand-over, selection or armed promotion is carried into the next.
+TEST(GameFlow, AnotherGameBeginsWithNothingInHand) {
+    FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/Duel", EasyWin()}}));
+    const auto start = [&] {
+        game.Use("Duel");
+        game.Use("PressChangeTypeOfPlayer:1");
+        game.StartScenario();
+    };
+    start();
+    for (int handOver = 0; handOver < 2; ++handOver) {
+        game.Use("ButtonEndTurn");
+        game.WaitFor("PressStartTurnOfHumanPlayer", 10);
+        game.Use("PressStartTurnOfHumanPlayer");
+        game.WaitForTurn();
+    }
+    ASSERT_EQ(game.Board().player, 1);
+    game.Cell(0, 0);
+    game.Use("SetCommanderButton");
+    MapGenerator& generator = game.Manager().generator;
+    ASSERT_TRUE(generator.selection.selectedUnit && generator.abilities.isPromoteCommanderMode);
+    game.Use("PressOptions");
+    game.Use("PressPlayAnotherScenario");
+    game.WaitForFader();
+
+    start();
+    EXPECT_FALSE(game.Shows("HandoverScreen") || game.Shows("PressStartTurnOfHumanPlayer"));
+    EXPECT_FALSE(generator.selection.selectedUnit);
+    EXPECT_FALSE(generator.abilities.isPromoteCommanderMode);
+    game.Cell(0, 0);
+    EXPECT_THAT(game.Board().targetCells, ElementsAre(BoardState::Cell{1, 0}));
+}
+
 TEST(GameFlow, NoBannerFollowsADefeat) {
     FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/Lost", SureLoss()}}));
     game.Use("Lost");
@@ -159,10 +209,12 @@ TEST(GameFlow, LeavingIsRefusedDuringACpuTurnUnlessNoHumanPlays) {
 }
 
 TEST(GameFlow, AMapThatCannotBePlayedLeavesTheSetUpOpen) {
-    TinyMap damaged;
+    TinyMap damaged, unmarked;
     damaged.records.allMapCellsSaveFormat.pop_back();
-    FlowGame scenario(FolderFor(GameMode::Scenario, {{"Maps/Empty", TinyMap(0)}, {"Maps/Damaged", damaged}}));
-    for (const char* map : {"Empty", "Damaged"}) {
+    unmarked.records.allPlayerStartPosSaveFormat.clear();  // for two players
+    FlowGame scenario(FolderFor(GameMode::Scenario,
+                                {{"Maps/Empty", TinyMap(0)}, {"Maps/Damaged", damaged}, {"Maps/Unmarked", unmarked}}));
+    for (const char* map : {"Empty", "Damaged", "Unmarked"}) {
         scenario.Use(map);
         const int refusals = scenario.TimesPlayed(Sound::notAvailableSound);
         scenario.Use("ButtonStartGame");
@@ -206,6 +258,32 @@ TEST(GameFlow, TheExitAsksFirst) {
     game.Use("PressExitToMainMenu");
     game.Use("PressYesExit");
     EXPECT_NO_THROW(game.WaitForScene("MainMenu", 3));
+}
+
+// Nothing moves in the fade after the player has chosen to leave.
+TEST(GameFlow, TheBattleStopsAsSoonAsThePlayerLeaves) {
+    TinyMap march = TinyMap().Unit({-3, 0}, UnitId::marine, 1);
+    for (const HexPoint at : {HexPoint{3, 0}, {3, -1}, {3, -2}, {3, -3}, {2, 1}, {1, 2}, {0, 3}})
+        march.Unit(at, UnitId::bugInfantry, 2);
+    FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/March", march}}));
+    game.Use("March");
+    game.StartScenario();
+    for (const char* control : {"ButtonEndTurn", "PressOptions", "PressExitToMainMenu", "PressYesExit"})
+        game.Press(control);
+    const auto places = [&] {
+        std::vector<HexPoint> units;
+        for (const BoardState::Unit& unit : game.Board().units) units.emplace_back(unit.x, unit.y);
+        return units;
+    };
+    const std::vector<HexPoint> left = places();
+    ASSERT_NE(left, (std::vector<HexPoint>{{-3, 0}, {3, 0}, {3, -1}, {3, -2}, {3, -3}, {2, 1}, {1, 2}, {0, 3}}))
+        << "the CPU player has not begun";
+    bool moved = false;
+    while (game.State().scene == "Gameplay") {
+        moved = moved || places() != left;
+        game.RunFrames(1);
+    }
+    EXPECT_FALSE(moved);
 }
 
 TEST(GameFlow, TheMusicFollowsTheGameAtItsVolume) {

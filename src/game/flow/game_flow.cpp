@@ -127,7 +127,9 @@ FrameRoutine GameFlow::ReturnToSetUp() {
     co_await ShowSetUp();
 }
 
+// The match stops at once here too: the player has given the battle up, and the fade is long.
 FrameRoutine GameFlow::ExitToMainMenu() {
+    manager_.generator.StopMatch();
     PressSaveGameForContinueLater();
     co_await FadeToBlack(kExitFadeSeconds);
     manager_.object.scene.platform.LoadSceneAsync("MainMenu");

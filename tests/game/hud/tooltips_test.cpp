@@ -45,6 +45,20 @@ TEST(Tooltips, EveryTipHasItsOwnWordsAndOtherNumbersChangeNothing) {
     EXPECT_EQ(descriptions.size(), titles.size());
     for (const auto& texts : {lines, titles, descriptions})
         EXPECT_FALSE(texts.contains(LocalizationManager::instance().missingTextString));
+
+    // And each element that explains itself has something to say.
+    int explained = 0;
+    const auto expectWords = [&](const char* textName, auto tip) {
+        ui::Text& text = game.Element<ui::Text>(textName);
+        text.SetText("");
+        tooltips.SetTooltip(tip);
+        EXPECT_NE(text.GetText(), "") << textName << " " << static_cast<int>(tip);
+        ++explained;
+    };
+    const SceneObject& root = game.CurrentScene().Root();
+    root.ForEach<TooltipOneLine>([&](const TooltipOneLine& tip) { expectWords("TooltipText", tip.tooltipNumber); });
+    root.ForEach<TooltipSmall>([&](const TooltipSmall& tip) { expectWords("TooltipTitle", tip.tooltipNumber); });
+    EXPECT_GT(explained, 60);
 }
 
 }  // namespace
