@@ -133,6 +133,7 @@ TEST_F(Turns, AUnitThatThePlagueKillsNeitherHealsNorCaptures) {
     UnitCharacter& unit = AddUnit(marine, {}, 1);
     unit.veterancyLevel = 5;
     unit.currentHealth = 1;
+    unit.isCapturingLocation = true;
     unit.SetPlague(2);
     Next();
     EXPECT_EQ(unit.currentHealth, 0);
