@@ -4,6 +4,9 @@ from effect_layers import playing, track
 from effect_weapons import exhaust, picture
 
 
+SCREEN_SMOKE = (0.78, 0.8, 0.83)
+
+
 def _cloud(size, colour, alpha, life, rate, **settings):
     """Slow smoke, which would stutter as a flipbook."""
     defaults = {"rate": rate, "loop": True, "size": fx.about(size, 0.15), "life": fx.about(life, 0.15),
@@ -31,14 +34,16 @@ def _capturing():
 
 
 def _smokescreen():
-    def bank(at, alpha, **sorting):
-        return _cloud(84, fx.STEAM, alpha, 3.6, 0.55, at=at, area=(9, 7), burst=1, speed=(1, 4),
-                      sizeOverLife=[(0, 0.65), (0.2, 0.92), (1, 1.1)],
-                      colorOverLife=fx.fading(fx.STEAM, alpha, 0.14, 0.7), **sorting)
+    def bank(at, alpha, size=88, **sorting):
+        return _cloud(size, SCREEN_SMOKE, alpha, 3.8, 0.7, at=at, area=(10, 7), burst=1, speed=(1, 4),
+                      sizeOverLife=[(0, 0.7), (0.2, 0.95), (1, 1.12)],
+                      colorOverLife=fx.fading(SCREEN_SMOKE, alpha, 0.12, 0.72), **sorting)
 
-    # Thick behind the unit, and only a veil in front of it.
-    behind = [node for at in ((-36, 10), (36, 10), (0, 36)) for node in bank(at, 0.95, **fx.UNDER_UNITS)]
-    return behind + bank((-22, -26), 0.62) + bank((22, -26), 0.62)
+    # A grey bank that hides the whole cell, thick behind the unit and only a veil in front of it, so that it shows on
+    # pale sand as well as on grass.
+    behind = [node for at in ((-40, 8), (40, 8), (-18, 36), (18, 36), (0, 12))
+              for node in bank(at, 1, **fx.UNDER_UNITS)]
+    return behind + bank((-30, -24), 0.66, 76) + bank((30, -24), 0.66, 76) + bank((0, -36), 0.5, 70)
 
 
 def _burning():

@@ -25,10 +25,10 @@ def hill(ground):
         scarp = rocky * step(reach + 2, reach - 2, radius) + (1 - rocky) * step(reach + 7, reach - 8, radius)
         height = height + scarp * rise
         rock = np.maximum(rock, rocky * step(0, 0.1, scarp) * step(1, 0.93, scarp))
-        shade = np.maximum(shade, tile.blur(np.roll(scarp, (5, 13), (0, 1)), 1.2) * (1 - scarp))
+        shade = np.maximum(shade, tile.blur(np.roll(scarp, (7, 17), (0, 1)), 2) * (1 - scarp))
     boulders = step(1.9, 3.2, tile.noise(seed + 30, 1.5)) * step(24, 34, apron) * step(62, 56, apron)
     height, rock = height + np.sqrt(boulders) * 2.6, np.maximum(rock, step(0, 0.1, boulders))
-    light = tile.lit(np.ones(3), height * 0.9, (-0.6, 0.2, 0.77))[..., 1] * (1 - 0.45 * shade)
+    light = tile.lit(np.ones(3), height * 0.9, (-0.6, 0.2, 0.77))[..., 1] * (1 - 0.58 * shade)
     light = light + 0.4 * rock * np.clip(1 - light, 0, 1)
     light, rock, level, alpha = np.moveaxis(tile.raised(np.dstack([light, rock, height, step(67, 60, apron)]), height), 2, 0)
 
@@ -38,19 +38,58 @@ def hill(ground):
     return tile.sprite(layer(colour * mix((0.22, 0.25, 0.34), (1, 1, 1), (light - 0.24) / 0.76), alpha))
 
 
+# Each crater: its bowls (x, y, size, stretch, heading in degrees), its depth, the share of its debris thrown along the
+# heading, and whether its floor is burnt to glass. A deep hole, a wide blast, a double hit, a glancing hit, an old burn.
+CRATERS = (
+    ([(0, 0, 11.5, 1, 0)], 7.5, 0, False),
+    ([(0, 0, 16.5, 1, 0)], 4.5, 0, False),
+    ([(-6.5, 2, 10.5, 1, 0), (7, -2.5, 8.5, 1, 0)], 6.5, 0, False),
+    ([(0, 0, 13, 1.55, 28)], 5.5, 0.8, False),
+    ([(0, 0, 14, 1.1, -20)], 3, 0, True),
+)
+
+
+def _bowls(canvas, bowls, wobble):
+    """The distance from the nearest bowl, in its own sizes: 1 along its rim."""
+    radius = np.inf
+    for x, y, size, stretch, heading in bowls:
+        turn = np.radians(heading)
+        along = (canvas.x - x) * np.cos(turn) + (canvas.y - y) / 0.8 * np.sin(turn)
+        across = -(canvas.x - x) * np.sin(turn) + (canvas.y - y) / 0.8 * np.cos(turn)
+        radius = np.minimum(radius, np.hypot(along / stretch, across) / size)
+    return radius + wobble
+
+
 def crater(variant):
-    """A bowl of turned earth in a scorch mark that lets any ground show through."""
-    canvas = Canvas((-32, -28, 32, 28), soils.LAND_DENSITY)
-    size = (14, 16, 12.5, 15, 13.5)[variant]
-    bearing = np.arctan2(canvas.y, canvas.x)
-    radius = (np.hypot(canvas.x, canvas.y / 0.8) + canvas.rough(variant, 2.4) * 0.7) / size
+    """A bowl of turned earth in a scorch mark that lets any ground show through, each shaped by what made it."""
+    bowls, depth, thrown, burnt = CRATERS[variant]
+    canvas = Canvas((-40, -34, 40, 34), soils.LAND_DENSITY)
     dice = np.random.default_rng(variant)
-    rays = sum(np.sin(bearing * count + dice.uniform(0, 7)) for count in (5, 8, 13, 21, 34)) / 3
-    clods = step(1.5, 1.9, canvas.noise(variant + 10, 0.6) - np.abs(radius - 1.1)) * step(1.9, 1.5, radius)
-    height = np.where(radius < 1, radius ** 2 * 7, 7 - step(1, 1.35, radius) * 2.4) + clods * 0.9 + canvas.rough(variant + 20, 0.9) * 0.22
-    earth = mix((0.17, 0.14, 0.13), (0.54, 0.44, 0.34), step(0.1, 1, radius + rays * 0.08))
-    scorch = layer((0.09, 0.07, 0.06), step(1.9, 1.15, radius - rays * 0.2) * 0.6)
-    solid = np.maximum(step(1.3, 1.2, radius - rays * 0.07) * 0.92, clods * 0.9)
+    heading = np.radians(bowls[0][4])
+    bearing = np.arctan2(canvas.y / 0.8, canvas.x)
+    radius = _bowls(canvas, bowls, canvas.rough(variant, 2.4) * 0.06)
+    # Broad streaks of thrown earth, stronger along a glancing hit's path.
+    rays = sum(np.cos(bearing * count + dice.uniform(0, 7)) for count in (3, 5, 7, 11)) / 2.5
+    rays = rays + thrown * (np.cos(bearing - heading) - 0.3) * 1.6 + canvas.noise(variant + 40, 2.5) * 0.25
+    clods = step(1.45, 1.9, canvas.noise(variant + 10, 0.6) - np.abs(radius - 1.1) * (1.4 - 0.5 * thrown))
+    pebbles = step(2.3, 2.9, canvas.noise(variant + 30, 0.45)) * step(2.4, 1.3, radius - rays * 0.3)
+    debris = np.maximum(clods * step(2, 1.4, radius), pebbles)
+    rim = 1.6 + depth * 0.25
+    height = (np.where(radius < 1, radius ** 2 * depth, depth - step(1, 1.45, radius) * (depth - rim))
+              - rim + (debris * 1.1 + canvas.rough(variant + 20, 0.9) * 0.25))
+    if burnt:
+        cracks = step(0.12, 0.02, np.abs(canvas.noise(variant + 50, 1.6))) * step(0.95, 0.4, radius)
+        height = height - cracks * 0.6
+    earth = mix((0.16, 0.13, 0.12), (0.55, 0.45, 0.35), step(0.15, 1.05, radius + rays * 0.06))
+    earth = mix(earth, (0.34, 0.29, 0.25), step(0.2, 0.9, debris) * 0.6)
+    if burnt:
+        earth = mix(earth, (0.06, 0.055, 0.06), step(0.9, 0.3, radius) * 0.85)
+        earth = mix(earth, (0.42, 0.3, 0.2), cracks * 0.8)
+    scorched = radius - step(-1, 1, rays) * (0.35 + 0.35 * thrown)
+    margin = np.minimum(np.minimum(canvas.x - canvas.frame[0], canvas.frame[2] - canvas.x),
+                        np.minimum(canvas.y - canvas.frame[1], canvas.frame[3] - canvas.y))
+    scorch = layer((0.08, 0.065, 0.055), step(1.95, 1.15, scorched) * step(0, 7, margin) * 0.58)
+    solid = np.maximum(step(1.33, 1.2, radius - rays * 0.05) * 0.93, debris * 0.92)
     return canvas.sprite(stack(scorch, layer(canvas.lit(earth, height, (0, 0.62, 0.78)), solid)))
 
 

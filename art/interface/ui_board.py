@@ -54,7 +54,7 @@ def marker_sprites():
         "grid": on_cell(polygon(cell_corners(), stroke=INK, stroke_width=2, opacity=0.5)
                         + polygon(cell_corners(1.6), stroke="#fff", stroke_width=1, opacity=0.16)),
         "move": on_cell(polygon(cell_corners(4), "#fff", opacity=0.8) + inner_glow("#fff", 4, 1)),
-        "move_rim": on_cell(cell_rim("#fff", 5, 2, edge=0.7)),
+        "move_rim": on_cell(cell_rim("#fff", 5, 2.2, edge=1.2)),
         "target": on_cell(bracketed(RED)),
         "repair": on_cell(bracketed(GREEN)),
         "radar": on_cell(inner_glow(CYAN, 6, 0.5) + edged_line(brackets(cell_corners(6), 0.15), CYAN, 3) + rings

@@ -70,7 +70,7 @@ def lobber_call(dice):
 
 def scuttle(dice):
     legs = mix((0, 0, _chitter(dice, 24, vary(dice, 0.04), 1700)), (0.01, -2, _chitter(dice, 13, 0.074, 620)),
-               (0, -14, ragged(dice, noise(dice, 1, 200, 1500), 30, 1)), (0.2, -11, _squelch(dice, 0.4, 700)))
+               (0, -6, ragged(dice, noise(dice, 1, 120, 1100), 30, 1)), (0.2, -5, _squelch(dice, 0.4, 600)))
     return shaped(legs, [0.6, 1, 1, 1, 0.7, 0])
 
 

@@ -75,9 +75,9 @@ TEST_F(CommandsTest, TypeReplacesTheTextOfTheFocusedField) {
 
 TEST_F(CommandsTest, WhatCannotBeDoneIsAnErrorAndClicksNothing) {
     cover->SetActive(true);
-    for (const char* line :
-         {"press Row:0", "press Entry", "press Nothing", "press \xFF", "press", "", "dance", "cell 1", "cell 0 0",
-          "wait", "wait -1", "wait nan", "wait 1e99", "wait 1s", "shot /nowhere/a.png"}) {
+    for (const char* line : {"press Row:0", "press Entry", "press Nothing", "press \xFF", "press", "", "dance",
+                             "cell 1", "cell 0 0", "wait", "wait -1", "wait nan", "wait 1e99", "wait 1s", "wheel",
+                             "wheel up", "wheel nan", "wheel 1e9", "shot /nowhere/a.png"}) {
         EXPECT_THAT(Run(line), testing::StartsWith(R"({"ok":false,"error":")")) << line;
     }
     EXPECT_EQ(clicked, Names{});
@@ -86,6 +86,7 @@ TEST_F(CommandsTest, WhatCannotBeDoneIsAnErrorAndClicksNothing) {
 TEST_F(CommandsTest, WaitsShootsAndTellsTheScene) {
     EXPECT_THAT(Run("wait 0.5"), HasSubstr(R"({"ok":true,"frames":30,"totalMs":)"));
     EXPECT_EQ(Run("state"), R"({"ok":true,"scene":"Form"})");
+    EXPECT_EQ(Run("wheel -1.5"), kOk);
     const ScratchFolder folder;
     EXPECT_EQ(Run("shot " + folder.File("a shot.png")), kOk);
     EXPECT_EQ(Bitmap::Load(folder.File("a shot.png")).value().size, (PixelSize{1920, 1080}));

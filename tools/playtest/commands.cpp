@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/numbers.h"
@@ -35,6 +36,17 @@ Json Wait(Playtest& game, std::string_view argument) {
     }
     const Playtest::Timing timing = game.Wait(seconds);
     return {{"frames", timing.frames}, {"totalMs", timing.totalMs}, {"worstMs", timing.worstMs}};
+}
+
+void Wheel(Playtest& game, std::string_view argument) {
+    float notches = 0;
+    const char* end = argument.data() + argument.size();
+    const auto [stop, fault] = std::from_chars(argument.data(), end, notches);
+    if (fault != std::errc{} || stop != end || !(std::abs(notches) <= 100)) {
+        throw PlaytestError("wheel takes a number of notches, up to a hundred either way");
+    }
+    game.MoveMouse(game.platform.display.size / 2);
+    game.Wheel(notches);
 }
 
 // Rectangles are given from the top left, as in a shot.
@@ -80,6 +92,8 @@ Json Run(Playtest& game, std::string_view command, std::string_view argument) {
         game.Hover(argument);
     } else if (command == "cell") {
         Cell(game, argument);
+    } else if (command == "wheel") {
+        Wheel(game, argument);
     } else if (command == "type") {
         game.Type(argument);
     } else if (command == "shot") {
