@@ -69,8 +69,8 @@ void UnitCharacter::ExecuteTask() {
     }
     if (currentTask != Task::Raid) return;
     IsAirTransport() ? FerryInfantry() : RaidOverLand();
-    if (isBeingTransported) return LeaveTransportNearTarget();  // it has just boarded
     if (IsCruiser() || IsBugBoat()) RaidBySea();
+    if (isBeingTransported) LeaveTransportNearTarget();  // it has just boarded
 }
 
 // Takes the whole turn.
