@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <numeric>
 
 #include "support/mission_player.h"
 #include "support/test_match.h"
@@ -71,6 +72,69 @@ bool CpuPlayersExpandAndFight(const std::string& path) {
         if (std::ssize(expanded) == players && std::ssize(fought) == players) return true;
     }
     return false;
+}
+
+// What walking from one cell to another costs infantry, the cheapest way; kFar when it cannot.
+int WalkingCost(const MapGenerator& generator, HexPoint from, HexPoint to) {
+    constexpr int kFar = 1000;
+    const Access& access = generator.access;
+    const StepCost step = [&](HexPoint a, HexPoint b) {
+        return access.GetCostFromCellToCellGroundUnit(a, b, false, false);
+    };
+    const std::optional<HexPath> path =
+        FindPath(generator.grid, from, to, access.Test(&Access::IsCellGroundUnitAccessibleButCanBeOccupied), step);
+    if (!path) return kFar;
+    int cost = 0;
+    for (size_t i = 1; i < path->size(); ++i) cost += step((*path)[i - 1], (*path)[i]);
+    return cost;
+}
+
+// Start positions may be swapped, and the CPU ferries nobody: so each start is an HQ and nothing more, every location
+// can be walked to, the harbours share one sea, and the three nearest prizes cost every start alike.
+TEST(EveryScenario, GivesEachStartAnHQAWayToEveryLocationAndAFairOpening) {
+    constexpr int kFairness = 2;
+    const std::set<std::string> unfairByDesign = {"Injustice", "Not Regular"};
+    for (const auto& file : std::filesystem::directory_iterator(HEXBROOD_ASSETS "/Maps")) {
+        const std::string name = file.path().filename().string();
+        SCOPED_TRACE(name);
+        TestMatch match;
+        ASSERT_TRUE(match.LoadDelivered("Maps/" + name));
+        const MapGenerator& generator = match.generator;
+        EXPECT_TRUE(std::ranges::none_of(generator.listOfUnitsCharacters, &UnitCharacter::isUnitGroupActive));
+
+        std::vector<const Location*> hqs, prizes;
+        for (const PlayerStartPos* start : generator.listOfPlayerStartPos) {
+            const Location* hq = generator.locations.GetLocationWithPoint(start->myPoint);
+            ASSERT_TRUE(hq && hq->IsHQ()) << "start " << start->playerPositionNumber;
+            hqs.push_back(hq);
+        }
+        for (const Location* location : generator.listOfLocations) {
+            EXPECT_EQ(location->belongToPlayer, 0);
+            if (!Holds(hqs, location)) prizes.push_back(location);
+        }
+
+        const auto harbours = std::ranges::count_if(
+            hqs, [&](const Location* hq) { return generator.units.HasNearbyWaterTile(hq->myPoint); });
+        EXPECT_TRUE(harbours == 0 || harbours == std::ssize(hqs)) << harbours << " of the HQs touch water";
+        std::vector<int> openings;
+        for (const Location* hq : hqs) {
+            for (const Location* location : generator.listOfLocations)
+                EXPECT_LT(WalkingCost(generator, hq->myPoint, location->myPoint), 1000)
+                    << "to " << location->numberInGrid;
+            if (harbours > 0) {
+                Reachability sea(generator.grid, hq->myPoint,
+                                 generator.access.Test(&Access::IsCellNavalUnitAccessible));
+                EXPECT_TRUE(sea.Reaches(hqs.front()->myPoint))
+                    << "the HQ at " << hq->numberInGrid << " is on other water";
+            }
+            std::vector<int> costs;
+            for (const Location* prize : prizes) costs.push_back(WalkingCost(generator, hq->myPoint, prize->myPoint));
+            std::ranges::sort(costs);
+            openings.push_back(std::accumulate(costs.begin(), costs.begin() + std::min<size_t>(3, costs.size()), 0));
+        }
+        const auto [cheapest, dearest] = std::ranges::minmax(openings);
+        EXPECT_EQ(dearest - cheapest <= kFairness, !unfairByDesign.contains(name)) << testing::PrintToString(openings);
+    }
 }
 
 TEST(EveryScenario, HasCpuPlayersExpandAndMeetInBattle) {

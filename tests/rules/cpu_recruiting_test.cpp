@@ -170,3 +170,39 @@ TEST_F(CpuRecruiting, AnHQThatIsLeftDuringTheTurnBuysAUnitThatActsInTheNext) {
     ASSERT_TRUE(EndTurn());
     EXPECT_NE(recruit.myPoint, hq.myPoint);
 }
+
+TEST_F(CpuRecruiting, AUnitOnTheGroundOfTheHQStopsThePurchaseButAnAircraftAboveItDoesNot) {
+    cpu.cpuDifficlty = Hard;
+    cpu.currentCredits = 5000;
+    AddUnit(chopper, hq.myPoint, 2);
+    hq.AssignTasks();
+    hq.ExecuteTask();
+    EXPECT_EQ(UnitsOf(2).size(), 2u);
+    EXPECT_LT(cpu.currentCredits, 5000);
+
+    for (UnitCharacter* unit : UnitsOf(2)) unit->isUnitGroupActive = false;
+    AddUnit(bugBigTank, hq.myPoint, 2);
+    const int credits = cpu.currentCredits;
+    hq.AssignTasks();
+    hq.ExecuteTask();
+    EXPECT_EQ(UnitsOf(2).size(), 1u);
+    EXPECT_EQ(cpu.currentCredits, credits);
+}
+
+// Nothing asks these yet.
+TEST_F(CpuRecruiting, TheAirAndNavalPickersAnswerWhatTheySee) {
+    const struct {
+        Ids enemies, terran, bug;
+    } rows[] = {
+        {{9, 10, 11, 13, 23, 24, 25, 27}, {10}, {24}}, {{12, 26}, {10, 12}, {24, 26}}, {{0, 6}, {12, 9, 13}, {26, 23}}};
+    for (const auto& row : rows) {
+        for (const int enemy : row.enemies) {
+            SCOPED_TRACE(enemy);
+            const auto id = static_cast<UnitId>(enemy);
+            ExpectPool(row.terran, [&] { return hq.GetPossibleUnitToRecruitAir(Faction::Terran, id); });
+            ExpectPool(row.bug, [&] { return hq.GetPossibleUnitToRecruitAir(Faction::Bug, id); });
+        }
+    }
+    ExpectPool({41}, [&] { return hq.GetPossibleUnitToRecruitNaval(Faction::Terran, destroyer); });
+    ExpectPool({40, 41, 41, 41, 43, 43, 43}, [&] { return hq.GetPossibleUnitToRecruitNaval(Faction::Bug, cruiser); });
+}

@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(WholeGame, AnyBoard,
                                          Board{"NoLocations", {.side = 5, .locationsEach = 0, .fog = false}},
                                          Board{"Teams", {.players = 4, .teams = 2}},
                                          Board{"EightPlayers", {.players = 8, .units = 24}},
-                                         Board{"LimitedAmmunition", {.side = 5, .limitedAmmunition = true}}),
+                                         Board{"LimitedAmmunition", {.side = 5, .limitedAmmunition = true}},
+                                         Board{"EmptyTanks", {.side = 5, .limitedFuel = true}}),
                          testing::PrintToStringParamName());
 
 TEST(WholeGame, ASeedAndTheSameClicksReplayAMatchWhateverItLooksAndSoundsLike) {

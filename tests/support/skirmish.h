@@ -15,6 +15,7 @@ struct SkirmishPlan {
     int teams = 0;
     bool fog = true;
     bool limitedAmmunition = false;
+    bool limitedFuel = false;  // as a map file can leave it
     std::uint64_t seed = 1;
 };
 
@@ -23,6 +24,7 @@ public:
     explicit Skirmish(const SkirmishPlan& plan) : TestMatch(plan.side, plan.seed), plan_(plan), dice_(plan.seed) {
         settings.hasFogOfwar = plan.fog;
         settings.unlimitedAmmunition = !plan.limitedAmmunition;
+        settings.unlimitedFuel = !plan.limitedFuel;
         for (WalkableCell* cell : generator.cells) Shape(*cell);
         for (int number = 1; number <= plan.players; ++number) Settle(number);
         for (int i = 0; i < plan.units; ++i) Deploy(i % plan.players + 1);
@@ -82,6 +84,7 @@ private:
         if (isShip && !sails) id = kRecruitOrder[first];
         UnitCharacter& unit = AddUnit(id, FreeCell(sails), owner);
         if (plan_.limitedAmmunition) unit.currentAmmo = dice_.Range(0, 3);
+        if (plan_.limitedFuel) unit.currentFuel = dice_.Range(0, 2) * unit.maxFuel;
         if (plan_.land == Land::WalledInUnits && dice_.Range(0, 2) == 0) WallIn(unit.myPoint);
     }
 

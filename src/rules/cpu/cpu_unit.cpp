@@ -69,8 +69,8 @@ void UnitCharacter::ExecuteTask() {
     }
     if (currentTask != Task::Raid) return;
     IsAirTransport() ? FerryInfantry() : RaidOverLand();
-    if (isBeingTransported) return LeaveTransportNearTarget();  // it has just boarded
     if (IsCruiser() || IsBugBoat()) RaidBySea();
+    if (isBeingTransported) LeaveTransportNearTarget();  // it has just boarded
 }
 
 // Takes the whole turn.
@@ -161,7 +161,9 @@ void UnitCharacter::LeaveTransportNearTarget() {
         transports.IsMyTransportAirTransport(myTransport_ID_INTERNAL)) {
         exits = generator.cpu.GetListOfPointsToPossibleExitAirTransport(myPoint);
     } else if (target && transports.IsMyTransportGroundTransport(myTransport_ID_INTERNAL)) {
+        // Tried in an order drawn afresh, not the one in which they came.
         exits = generator.cpu.GetListOfPointsToPossibleExitAirTransport(myPoint);
+        generator.dice.Shuffle(exits);
         if (std::ranges::none_of(exits,
                                  [&](HexPoint exit) { return CanGetToTheDestinationFrom(exit, target->myPoint); }))
             exits.clear();
