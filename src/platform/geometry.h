@@ -1,7 +1,9 @@
 // Plane geometry and colour. Everywhere in the game x runs right and y runs up, on the screen too.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 struct Vec2 {
@@ -96,10 +98,13 @@ constexpr Color Lerp(Color from, Color to, float t) {
     return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }
 
-// One step of a critically damped spring. The caller keeps the velocity between frames.
-inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    const float omega = 2 / smoothTime, decay = std::exp(-omega * dt), offset = current - target;
+// One step of a critically damped spring. The caller keeps the velocity between frames. With a speed limit, a target
+// farther than the spring would cover at that speed is pulled in closer for this step.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt,
+                        float maxSpeed = std::numeric_limits<float>::infinity()) {
+    const float omega = 2 / smoothTime, decay = std::exp(-omega * dt), reach = maxSpeed * smoothTime;
+    const float distance = current - target, offset = std::clamp(distance, -reach, reach);
     const float push = (velocity + omega * offset) * dt;
     velocity = (velocity - omega * push) * decay;
-    return target + (offset + push) * decay;
+    return (offset == distance ? target : current - offset) + (offset + push) * decay;
 }

@@ -13,7 +13,9 @@ public:
 
     void SetLayer() {
         if (!MyRenderer) MyRenderer = object.Get<Drawable>();
-        if (MyRenderer) MyRenderer->sorting = {MySortingLayer, MySortingOrderInLayer};
+        if (!MyRenderer) return;
+        MyRenderer->sorting = {MySortingLayer, MySortingOrderInLayer};
+        MyRenderer->ForgetBounds();
     }
     void Start() override { SetLayer(); }
 

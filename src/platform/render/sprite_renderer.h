@@ -7,11 +7,11 @@
 class SpriteRenderer final : public Drawable {
 public:
     SpriteRenderer(SceneObject& object, const Sprite* sprite, Sorting sorting)
-        : Drawable(object, sorting), sprite(sprite) {}
+        : Drawable(object, sorting), sprite(*this, sprite) {}
 
     void Draw(DrawList& list) override;
 
-    const Sprite* sprite;  // none draws nothing
+    PictureSetting<const Sprite*> sprite;  // none draws nothing
     Paint paint;
-    bool flipX = false;
+    PictureSetting<bool> flipX{*this, false};
 };

@@ -25,6 +25,7 @@ public:
     virtual void Update(float /*dt*/) {}
     virtual void LateUpdate() {}  // after the frame's tweens and routines
     virtual void OnPointer(const PointerEvent&) {}
+    virtual void OnMoved() {}  // its object, or one above it, has a new place, turn or size
 
     SceneObject& object;
 

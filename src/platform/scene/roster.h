@@ -1,11 +1,14 @@
 // An ordered list that its members join and leave in constant time, even while it is being walked.
-// Each member keeps its own slot number, which is -1 while it is not listed.
+// Each member keeps its own slot number, which is -1 while it is not listed. Beside each member the list may keep a
+// little of its own, which a walk reads without touching the member; it starts afresh whenever the member joins.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-template <class T>
+struct NothingKept {};
+
+template <class T, class Kept = NothingKept>
 class Roster {
 public:
     void Add(T& member, std::int32_t& slot) {
@@ -29,6 +32,16 @@ public:
         }
     }
 
+    // Gives each member with what is kept beside it, as it was before the member was visited.
+    template <class Visit>
+    void ForEachWithKept(Visit visit) const {
+        for (size_t i = 0, count = entries_.size(); i < count; ++i) {
+            if (T* member = entries_[i].member) visit(*member, Kept(entries_[i].kept));
+        }
+    }
+
+    Kept& KeptFor(std::int32_t slot) { return entries_[slot].kept; }  // of a listed member
+
     bool IsEmpty() const { return entries_.size() == gaps_; }
 
     // Closes the gaps once they are worth it. Not during a walk.
@@ -43,6 +56,7 @@ private:
     struct Entry {
         T* member;
         std::int32_t* slot;
+        [[no_unique_address]] Kept kept{};
     };
 
     std::vector<Entry> entries_;

@@ -51,7 +51,10 @@ void Scene::Step(float realDt) {
 
 void Scene::Draw(DrawList& list) const {
     list.Begin(camera);
-    drawables.ForEach([&](Drawable& drawable) { drawable.Draw(list); });
+    const Rect view = list.View();
+    drawables.ForEachWithKept([&](Drawable& drawable, const KnownBounds& last) {
+        if (!last.known || last.world.Overlaps(view)) drawable.Draw(list);
+    });
 }
 
 SceneObject* Scene::FindWithTag(std::string_view tag) const { return FindTagged(*root_, tag); }

@@ -16,6 +16,12 @@ class Drawable;
 class HitArea;
 struct Platform;
 
+// Where a drawable last lay in the world, for as long as that still holds.
+struct KnownBounds {
+    Rect world;
+    bool known = false;
+};
+
 class Scene {
 public:
     explicit Scene(Platform& platform, std::string name = {});
@@ -23,7 +29,8 @@ public:
 
     void Step(float realDt);
 
-    // Starts the list afresh for this camera and screen, and queues all that is in view.
+    // Starts the list afresh for this camera and screen, and queues all that is in view. A drawable whose known bounds
+    // are out of view is not even asked.
     void Draw(DrawList& list) const;
 
     SceneObject& Root() const { return *root_; }
@@ -35,7 +42,7 @@ public:
     float timeScale = 1;
     Camera camera;
     Tweener tweens;
-    Roster<Drawable> drawables;
+    Roster<Drawable, KnownBounds> drawables;
     Roster<HitArea> hitAreas;
 
 private:

@@ -71,10 +71,11 @@ void SceneObject::SetPosition(Vec2 worldPosition) {
     SetLocalPosition(parent_ ? parent_->World().InversePoint(worldPosition) : worldPosition);
 }
 
-// All that is under a stale object is stale too, so the walk stops there.
+// All that is under a stale object is stale too, and has been told so; so the walk stops there.
 void SceneObject::MarkStale() {
     if (stale_) return;
     stale_ = true;
+    for (const auto& component : components_) component->OnMoved();
     for (const auto& child : children_) child->MarkStale();
 }
 

@@ -212,6 +212,48 @@ TEST_F(RendererTest, DrawsMoreQuadsThanSixteenBitsCanIndex) {
     EXPECT_THAT(At(0, 0), IsAbout(kGreen));
 }
 
+// The scene skips what it knows to be out of view; whatever moves the picture must bring it back.
+TEST_F(RendererTest, ASpriteSkippedOutOfViewReturnsWhenAnythingMovesItsPicture) {
+    MemoryFolder data;
+    SilentAudio audio;
+    Platform platform(content, data, audio, 1);
+    platform.display.size = kScreen.max;
+    Scene scene(platform);
+    scene.camera.position = camera.position;
+    scene.camera.orthographicSize = camera.orthographicSize;
+    SceneObject& holder = scene.Root().AddChild();
+    SceneObject& object = holder.AddChild();
+    object.SetLocalPosition({130, 64});  // just past the right edge, but for its mirror image
+    SpriteRenderer& renderer = object.Add<SpriteRenderer>(nullptr, Sorting{});
+
+    const std::pair<std::function<void()>, size_t> stepsAndSpritesShown[] = {
+        {[] {}, 0},
+        {[&] { renderer.sprite = &Get("set/red"); }, 0},
+        {[&] { renderer.flipX = true; }, 1},
+        {[&] { renderer.flipX = false; }, 0},
+        {[&] {
+             holder.SetLocalPosition({-20, 0});
+         },
+         1},
+        {[&] { holder.SetLocalPosition({}); }, 0},
+        {[&] {
+             object.SetActive(false);
+             object.SetLocalPosition({100, 64});
+             object.SetActive(true);
+         },
+         1},
+        {[&] { scene.camera.position.x = -100; }, 0},
+        {[&] { scene.camera.position.x = 64; }, 1},
+    };
+    for (size_t step = 0; step < std::size(stepsAndSpritesShown); ++step) {
+        stepsAndSpritesShown[step].first();
+        for (int frame = 0; frame < 2; ++frame) {
+            scene.Draw(list);
+            EXPECT_EQ(list.Size(), stepsAndSpritesShown[step].second) << "step " << step << ", frame " << frame;
+        }
+    }
+}
+
 TEST(PackPage, TakesTheSmallestPageAndLeavesOverWhatTheLargestCannotHold) {
     EXPECT_EQ(PackPage(std::vector<PixelSize>(8, {60, 60}), 256).size, (PixelSize{256, 128}));
 

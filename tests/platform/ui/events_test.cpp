@@ -14,11 +14,13 @@ struct Recorder : Component {
     using Component::Component;
     void OnPointer(const PointerEvent& event) override {
         events.push_back(event.type);
-        if (event.type == destroyOn) object.Destroy();
+        if (event.type != destroyOn) return;
+        switchOffOnly ? object.SetActive(false) : object.Destroy();
     }
 
     std::vector<Type> events;
     std::optional<Type> destroyOn;
+    bool switchOffOnly = false;
 };
 
 struct EventsTest : BareCanvas {
@@ -106,19 +108,24 @@ TEST_F(EventsTest, AClickThatClosesItsPanelDoesNotReachTheBoard) {
 }
 
 // The sanitizers are the judge of this one.
-TEST_F(EventsTest, AHandlerMayDestroyItsObject) {
-    for (const Type type :
-         {Type::Enter, Type::Select, Type::Down, Type::BeginDrag, Type::Drag, Type::Up, Type::Click, Type::Exit}) {
-        Element& panel = Column(canvas);
-        Button& button = AddButton(panel);
-        const Vec2 middle = Middle(button);
-        for (SceneObject* object : {&button.object, &panel.object}) object->Add<Recorder>().destroyOn = type;
-        AddGround(0).destroyOn = type;
-        for (const Vec2 point : {middle, kOnBoard, middle}) {
-            Click(point);
-            Drag(point, point + Vec2{40, 0});
+TEST_F(EventsTest, AHandlerMayDestroyOrSwitchOffItsObject) {
+    for (const bool switchOffOnly : {false, true}) {
+        for (const Type type :
+             {Type::Enter, Type::Select, Type::Down, Type::BeginDrag, Type::Drag, Type::Up, Type::Click, Type::Exit}) {
+            Element& panel = Column(canvas);
+            Button& button = AddButton(panel);
+            const Vec2 middle = Middle(button);
+            Recorder& ground = AddGround(0);
+            for (Recorder* recorder : {&button.object.Add<Recorder>(), &panel.object.Add<Recorder>(), &ground}) {
+                recorder->destroyOn = type;
+                recorder->switchOffOnly = switchOffOnly;
+            }
+            for (const Vec2 point : {middle, kOnBoard, middle}) {
+                Click(point);
+                Drag(point, point + Vec2{40, 0});
+            }
+            EXPECT_EQ(Shown("button"), nullptr) << switchOffOnly;
         }
-        EXPECT_EQ(Shown("button"), nullptr);
     }
 }
 
