@@ -60,6 +60,18 @@ TEST(EditorFiles, ASaveSaysUnderWhichNameItWasKeptThenTheNoteGoes) {
     EXPECT_FALSE(editor.Shows("SavedNote"));
 }
 
+TEST(EditorFiles, TheLoadButtonTakesThePlaceOfAHintOnceAMapIsPicked) {
+    TestEditor editor;
+    editor.Generate();
+    editor.SaveAs("Mine");
+    editor.Press("PressLoadMap");
+    EXPECT_TRUE(editor.Shows("editorPickMap"));
+    EXPECT_FALSE(editor.Shows("ButtonLoadMap"));
+    editor.Press("Mine");
+    EXPECT_FALSE(editor.Shows("editorPickMap"));
+    EXPECT_TRUE(editor.Shows("ButtonLoadMap"));
+}
+
 TEST(EditorFiles, SavingOverAPickedMapKeepsNothingOfIt) {
     TestEditor editor;
     editor.Generate("10");
