@@ -10,12 +10,15 @@ LoadPanel::LoadPanel(GameManager& manager, std::function<void()> onLoad, std::fu
       manager_(manager),
       onLoad_(std::move(onLoad)),
       ButtonLoadMap(theme::PrimaryButton(dialog_.Footer(), "ButtonLoadMap", {"editorLoad", "icons/load"},
-                                         [this] { PressLoadMapFromFile(); }, {.grow = 1})) {
+                                         [this] { PressLoadMapFromFile(); }, {.grow = 1})),
+      pickHint_(theme::Caption(dialog_.Footer(), "editorPickMap", theme::kBody.Colored(theme::kMuted).Centred(),
+                               {.grow = 1})) {
     dialog_.Footer().EditLayout().height = theme::kButtonHeight + theme::kPad;  // a pick must not shift the list
 }
 
 void LoadPanel::RefreshMapFilesToLoad() {
     ButtonLoadMap.SetActive(false);
+    pickHint_.SetActive(true);
     ListAndShow();
 }
 
@@ -23,6 +26,7 @@ void LoadPanel::PressLoadSavedFile(int indexToLoad) {
     currentSlotToLoadFileSelected = indexToLoad;
     Mark(indexToLoad);
     ButtonLoadMap.SetActive(true);
+    pickHint_.SetActive(false);
 }
 
 void LoadPanel::PressLoadMapFromFile() {

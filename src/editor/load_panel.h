@@ -18,5 +18,6 @@ private:
     GameManager& manager_;
     std::function<void()> onLoad_;
     theme::Button& ButtonLoadMap;  // shown once an entry is picked
+    ui::Text& pickHint_;           // in its place until then
     int currentSlotToLoadFileSelected = 0;
 };

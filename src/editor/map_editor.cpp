@@ -1,6 +1,7 @@
 #include "editor/map_editor.h"
 
 #include "board/map_generator.h"
+#include "common/localization.h"
 #include "editor/owner_looks.h"
 #include "game/board_input/action_menu_view.h"
 #include "game/board_input/board_input.h"
@@ -28,6 +29,14 @@ ui::Element& MakeWelcome(ui::Element& parent) {
     return welcome;
 }
 
+// A save closes its panel; this line says that it worked, and where to find the map, then goes.
+constexpr float kSavedNoteSeconds = 3;
+
+FrameRoutine HideAfter(ui::Element* element, float seconds) {
+    co_await Seconds(seconds);
+    element->SetActive(false);
+}
+
 }  // namespace
 
 MapEditor::MapEditor(SceneObject& object, GameManager& manager)
@@ -38,7 +47,8 @@ MapEditor::MapEditor(SceneObject& object, GameManager& manager)
       welcome_(MakeWelcome(manager.hudLayer)),
       palette_(manager.hudLayer, [this](Pick pick) { OnPick(pick); }),
       properties_(manager.hudLayer, generator_, manager.boardInput.actionMenu.hexTileSelectionForAction),
-      savePanel_(manager, [this] { ClosePanelsSaveAndLoad(); }),
+      savePanel_(
+          manager, [this] { ClosePanelsSaveAndLoad(); }, [this](const std::string& name) { ShowSaved(name); }),
       loadPanel_(
           manager, [this] { OnNewBoard(); }, [this] { ClosePanelsSaveAndLoad(); }) {
     object.tag = "mapeditor";
@@ -63,6 +73,20 @@ void MapEditor::BuildToolbar() {
     ui::Element& files = Panel(toolbar, "MapEditorSaveLoadPanel", kGroup);
     PlainButton(files, "PressSaveMap", {"editorSave", "icons/save"}, [this] { PressSaveMap(); });
     PlainButton(files, "PressLoadMap", {"editorLoad", "icons/load"}, [this] { PressLoadMap(); });
+
+    savedNote_ =
+        &Panel(files, "SavedNote",
+               {.anchor = ui::Anchor::BottomLeft, .pivot = Vec2{0, 1}, .margin = {0, 0, 0, -kTight}, .maxWidth = 760});
+    savedNote_->takesPointer = false;  // the board under it stays in reach
+    savedText_ = &Label(*savedNote_, "SavedNoteText", kBody.Centred());
+    savedNote_->SetActive(false);
+}
+
+void MapEditor::ShowSaved(const std::string& name) {
+    savedText_->SetText(Localized("editorSaved") + "\u201C" + name + "\u201D");
+    savedNote_->SetActive(true);
+    savedNote_->object.StopAllRoutines();
+    savedNote_->object.StartRoutine(HideAfter(savedNote_, kSavedNoteSeconds));
 }
 
 void MapEditor::PressGenerateMap() {

@@ -30,6 +30,7 @@ private:
     void BuildToolbar();
     void OnPick(Pick pick);
     void OnNewBoard();
+    void ShowSaved(const std::string& name);
     FrameRoutine PresentBoard();
 
     GameManager& manager_;
@@ -42,4 +43,6 @@ private:
     SavePanel savePanel_;
     LoadPanel loadPanel_;
     ui::InputField* sizeOfTheMapInputer = nullptr;
+    ui::Element* savedNote_ = nullptr;
+    ui::Text* savedText_ = nullptr;
 };

@@ -44,11 +44,13 @@ const char* FaultOfMapName(std::string_view name) {
     return name.size() > kLongestName ? "editorLongName" : nullptr;
 }
 
-SavePanel::SavePanel(GameManager& manager, std::function<void()> onClose)
+SavePanel::SavePanel(GameManager& manager, std::function<void()> onClose,
+                     std::function<void(const std::string&)> onSaved)
     : MapFileDialog(
           manager.panelLayer, {"SaveMapPanel", "editorSaveTitle", "SaveMapsContent", "PressMapInfoSaveAs"},
           [this](int index) { PressMapInfoSaveAs(index); }, std::move(onClose)),
       manager_(manager),
+      onSaved_(std::move(onSaved)),
       saveGameInputer(theme::Field(dialog_.Footer(), "saveGameInputer", "editorMapName",
                                    [this](const std::string&) { Mark(-1); },
                                    {.height = theme::kButtonHeight, .grow = 1})) {
@@ -71,6 +73,7 @@ void SavePanel::PressSave() {
     }
     saveFileName = name;
     Hide();
+    if (onSaved_) onSaved_(name);
 }
 
 const char* SavePanel::TrySave(const std::string& name) const {

@@ -10,7 +10,7 @@ const char* FaultOfMapName(std::string_view name);
 
 class SavePanel : public MapFileDialog {
 public:
-    SavePanel(GameManager& manager, std::function<void()> onClose);
+    SavePanel(GameManager& manager, std::function<void()> onClose, std::function<void(const std::string&)> onSaved);
 
     void RefreshAfterPressSaveMap() { ListAndShow(); }
     void PressMapInfoSaveAs(int indexToSave);
@@ -22,6 +22,7 @@ private:
     const char* TrySave(const std::string& name) const;  // the key of the reason why not, or null
 
     GameManager& manager_;
+    std::function<void(const std::string&)> onSaved_;  // with the name, once the file is written
     ui::InputField& saveGameInputer;
     std::string saveFileName;
 };

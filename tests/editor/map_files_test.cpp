@@ -47,6 +47,31 @@ TEST(EditorFiles, ARefusedSaveSaysWhyAndWritesNothing) {
     EXPECT_THAT(Maps(editor), ElementsAre("Map1.txt"));
 }
 
+TEST(EditorFiles, ASaveSaysUnderWhichNameItWasKeptThenTheNoteGoes) {
+    TestEditor editor;
+    editor.SaveAs("Early");
+    EXPECT_FALSE(editor.Shows("SavedNote"));  // refused
+
+    editor.Generate();
+    editor.SaveAs("Île du Météore");
+    ASSERT_TRUE(editor.Shows("SavedNote"));
+    EXPECT_THAT(editor.TextOf("SavedNoteText"), HasSubstr("Île du Météore"));
+    editor.Wait(3.5);
+    EXPECT_FALSE(editor.Shows("SavedNote"));
+}
+
+TEST(EditorFiles, TheLoadButtonTakesThePlaceOfAHintOnceAMapIsPicked) {
+    TestEditor editor;
+    editor.Generate();
+    editor.SaveAs("Mine");
+    editor.Press("PressLoadMap");
+    EXPECT_TRUE(editor.Shows("editorPickMap"));
+    EXPECT_FALSE(editor.Shows("ButtonLoadMap"));
+    editor.Press("Mine");
+    EXPECT_FALSE(editor.Shows("editorPickMap"));
+    EXPECT_TRUE(editor.Shows("ButtonLoadMap"));
+}
+
 TEST(EditorFiles, SavingOverAPickedMapKeepsNothingOfIt) {
     TestEditor editor;
     editor.Generate("10");

@@ -26,6 +26,12 @@ struct ClickRecorder : Component {
     Names& clicked;
 };
 
+// Scales its object open from nothing, as a panel does when it is shown.
+struct Grower : Component {
+    explicit Grower(SceneObject& object) : Component(object) { SetUpdating(true); }
+    void Update(float dt) override { object.SetScale({std::min(1.f, object.Scale().x + dt * 2), 1}); }
+};
+
 struct CommandsTest : testing::Test {
     void Build(Scene& scene) {
         auto& canvas = scene.Root().AddChild().Add<ui::Canvas>(ui::Skin{});
@@ -39,6 +45,10 @@ struct CommandsTest : testing::Test {
         }
         field = &canvas.AddChild<ui::InputField>("Name", {.anchor = ui::Anchor::TopLeft, .width = 400, .height = 80});
         field->SetText("旧 name");
+        opening = &canvas.AddChild("Opening", {.anchor = ui::Anchor::BottomRight, .width = 400, .height = 200});
+        opening->object.Add<Grower>();
+        opening->AddChild<ui::Button>("Continue", {.anchor = ui::Anchor::Fill}, ui::ButtonLook{},
+                                      [this] { clicked.push_back("Continue"); });
         cover = &canvas.AddChild("Cover", {.anchor = ui::Anchor::Fill});
         cover->takesPointer = true;
         cover->SetActive(false);
@@ -54,6 +64,7 @@ struct CommandsTest : testing::Test {
     Names clicked;
     ui::InputField* field = nullptr;
     ui::Element* cover = nullptr;
+    ui::Element* opening = nullptr;
     TestGame game{{.registerScenes = [this](Application& application) {
         application.RegisterScene("Form", [this](Scene& scene) { Build(scene); });
     }}};
@@ -63,6 +74,12 @@ TEST_F(CommandsTest, PressFindsByNameOrTextInListsAndInTheWorld) {
     for (const char* line : {"press Row:19", "press Map number 2\r", "hover Row:7", "press Entry"})
         EXPECT_EQ(Run(line), kOk) << line;
     EXPECT_EQ(clicked, (Names{"19", "2", "Entry"}));
+}
+
+TEST_F(CommandsTest, PressWaitsForAPanelToScaleOpenFromNothing) {
+    opening->object.SetScale({0, 1});
+    EXPECT_EQ(Run("press Continue"), kOk);
+    EXPECT_EQ(clicked, Names{"Continue"});
 }
 
 TEST_F(CommandsTest, TypeReplacesTheTextOfTheFocusedField) {

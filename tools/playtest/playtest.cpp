@@ -34,8 +34,14 @@ void Playtest::Press(std::string_view nameOrText) {
     ReleaseMouse(at);
 }
 
-// What is still opening or gliding would slip away between the press and the release.
+// What is still opening or gliding would slip away between the press and the release. A panel that scales open from
+// nothing gives its controls no size at first: they get a second to grow one.
 void Playtest::Hover(std::string_view nameOrText) {
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+        const std::optional<Target> target = FindTarget(CurrentScene(), nameOrText);
+        if (!target || !target->opening) break;
+        RunFrames(1);
+    }
     Vec2 at = Locate(nameOrText);
     for (int frame = 0; frame < kFramesPerSecond; ++frame) {
         MoveMouse(at);

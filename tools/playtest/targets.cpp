@@ -26,7 +26,8 @@ HitArea* FindArea(const Scene& scene, Matches matches) {
 Target Aim(ui::Element& element) {
     ui::ScrollIntoView(element);
     element.canvas.LayOut();
-    return {element.ScreenRect().Centre(), ui::Obstruction(element)};
+    const Rect rect = element.ScreenRect();
+    return {rect.Centre(), ui::Obstruction(element), rect.Size().x <= 0 || rect.Size().y <= 0};
 }
 
 Target Aim(const HitArea& area, const ui::Canvas* canvas) {

@@ -10,6 +10,7 @@
 struct Target {
     Vec2 middle;              // on the screen
     std::string obstruction;  // what keeps a click from reaching it; empty when nothing does
+    bool opening = false;     // it has no size yet, as in a panel that scales open from nothing
 };
 
 // The shapes in the world that show as a button does: the entries of the action menu. They have no element.

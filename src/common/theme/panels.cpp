@@ -83,7 +83,7 @@ ui::Canvas& MakeCanvas(Scene& scene) {
         .field = SpriteOf(scene, "skin/field"),
         .focusedField = SpriteOf(scene, "skin/field_focus"),
         .dropArrow = SpriteOf(scene, "icons/arrow_down"),
-        .popup = SpriteOf(scene, "skin/tooltip"),
+        .popup = SpriteOf(scene, "skin/panel_solid"),  // what lies behind an open list would show through glass
         .dropdown = LookOf(scene, "skin/button", "skin/button_disabled"),
         .popupRow = {nullptr, SpriteOf(scene, "skin/row_hover"), SpriteOf(scene, "skin/row_pressed")},
     });
