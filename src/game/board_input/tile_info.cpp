@@ -11,6 +11,7 @@ namespace {
 using namespace theme;
 
 constexpr float kPictureSize = 132;
+constexpr float kAboveBottomHud = 270;  // clears the unit panel and the end-turn buttons
 
 struct Entry {
     std::string_view nameKey, descriptionKey;
@@ -82,6 +83,15 @@ TileInfo::TileInfo(GameManager& manager)
     TileInfoDesc = &Label(texts, "TileInfoDesc", kNote.Colored(kInk));
     Hide();
 }
+
+void TileInfo::KeepClearOf(bool cellIsHigh) {
+    if (cellIsHigh == !IsAtTop()) return;
+    ui::Layout& layout = TileInfoPanel.EditLayout();
+    layout.anchor = cellIsHigh ? ui::Anchor::Bottom : ui::Anchor::Top;
+    layout.margin = cellIsHigh ? ui::Insets(0, 0, 0, kAboveBottomHud) : ui::Insets(kGap);
+}
+
+bool TileInfo::IsAtTop() const { return TileInfoPanel.GetLayout().anchor == ui::Anchor::Top; }
 
 void TileInfo::SetTileInfo(const WalkableCell& cell) {
     TileInfoPanel.SetActive(cell.IsPartOfMap && manager_.options.willDisplayGroundInfo);
