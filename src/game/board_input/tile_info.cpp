@@ -5,13 +5,13 @@
 #include "common/theme.h"
 #include "game/board_input/cell_picture.h"
 #include "game/game_manager.h"
+#include "game/hud/hud.h"
 
 namespace {
 
 using namespace theme;
 
 constexpr float kPictureSize = 132;
-constexpr float kAboveBottomHud = 270;  // clears the unit panel and the end-turn buttons
 
 struct Entry {
     std::string_view nameKey, descriptionKey;
@@ -84,11 +84,12 @@ TileInfo::TileInfo(GameManager& manager)
     Hide();
 }
 
+// Down there it stands above the unit panel, which is the only part of the HUD below the middle of the screen.
 void TileInfo::KeepClearOf(bool cellIsHigh) {
-    if (cellIsHigh == !IsAtTop()) return;
+    const float bottom = kGap + manager_.hud.unitPanel.Reach();
     ui::Layout& layout = TileInfoPanel.EditLayout();
     layout.anchor = cellIsHigh ? ui::Anchor::Bottom : ui::Anchor::Top;
-    layout.margin = cellIsHigh ? ui::Insets(0, 0, 0, kAboveBottomHud) : ui::Insets(kGap);
+    layout.margin = cellIsHigh ? ui::Insets(0, 0, 0, bottom) : ui::Insets(kGap);
 }
 
 bool TileInfo::IsAtTop() const { return TileInfoPanel.GetLayout().anchor == ui::Anchor::Top; }
