@@ -118,6 +118,24 @@ TEST_F(BoardInputTest, AClickUnderTheTileInfoStillReachesItsCell) {
     EXPECT_TRUE(marine.IsSelected());
 }
 
+TEST_F(BoardInputTest, TileInfoNeverHidesTheHeldCell) {
+    const ui::Element& panel = manager.boardInput.tileInfo.TileInfoPanel;
+    // A cell's outline reaches this far above and below the pointer at the opening zoom.
+    constexpr float kReach = 120;
+    for (const float height : {980.f, 860.f, 540.f, 200.f, 100.f}) {
+        game.LocateCell(0, 2);
+        manager.camera.JumpTo(game.CurrentScene().camera.ScreenToWorld({960, 1080 - height}));
+        game.RunFrames(1);
+        game.Send({Event::FocusLost});
+        game.Send({Event::MouseDown, {960, height}});
+        game.RunFrames(1);
+        ASSERT_TRUE(game.Shows("TileInfoPanel"));
+        EXPECT_FALSE(panel.ScreenRect().Overlaps({{900, height - kReach}, {1020, height + kReach}}))
+            << "held at " << height;
+        EXPECT_THAT(ui::LayoutFaults(manager.canvas), testing::IsEmpty());
+    }
+}
+
 TEST_F(BoardInputTest, CursorWarnsOfMountainsAndWearsWhatIsArmed) {
     generator.Cell({}).SetMountain();
     for (const auto& [unit, barred] : {std::pair{UnitId::tank, true}, {UnitId::chopper, false}}) {

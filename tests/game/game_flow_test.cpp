@@ -48,6 +48,38 @@ TEST(GameFlow, AMissionIsWonAndStoredAndTheNextIsOpenAfterAFreshStart) {
     EXPECT_FALSE(nextRun.CanPress(FlowGame::MissionEntry(5)));
 }
 
+// The end panel of a mission offers only the way back to the list, so its line says what else there is.
+TEST(GameFlow, TheVerdictSaysWhatComesNext) {
+    MemoryFolder folder = FolderFor(GameMode::Campaign, {{"Campaign/Tutorial1", EasyWin()},
+                                                         {"Campaign/TerranMission1", SureLoss()},
+                                                         {"Campaign/TerranMission2", EasyWin()},
+                                                         {"Campaign/TerranMission9", EasyWin()}});
+    SettingsFile(folder).Save("missionsCompleted", std::string("3;5;6;7;8;9;10"));
+    FlowGame game(std::move(folder));
+    const std::pair<int, const char*> endings[] = {
+        {0, "The field is yours."}, {4, "The next mission is open."}, {11, "The field is yours."}};
+    for (const auto& [mission, line] : endings) {
+        game.StartMission(mission);
+        game.AttackEast();
+        game.WaitForOutcome();
+        EXPECT_EQ(game.TextOf("MissionEndSubtitle"), line) << "mission " << mission;
+        Everywhere(game, [&] { ExpectSoundLayout(game); });
+        game.Use("PressReturnToMissionsSelected");
+        game.WaitForFader();
+        if (game.Shows("PressCloseVictoryCampaign")) game.Use("PressCloseVictoryCampaign");
+    }
+
+    game.StartMission(3);
+    game.Use("ButtonEndTurn");
+    game.WaitForOutcome();
+    EXPECT_EQ(game.TextOf("MissionEndSubtitle"), "Your forces have been wiped out.\nRestart is in the options.");
+    Everywhere(game, [&] { ExpectSoundLayout(game); });
+    game.Use("PressOptions");
+    game.Use("PressRestartMission");
+    game.WaitForTurn();
+    EXPECT_FALSE(game.Board().outcome) << "the options can be reached over the end panel";
+}
+
 TEST(GameFlow, TheLastMissionShowsTheEndingOnce) {
     MemoryFolder folder = FolderFor(GameMode::Campaign, {{"Campaign/BugMission9", EasyWin()}});
     SettingsFile(folder).Save("factionSelection", 1);

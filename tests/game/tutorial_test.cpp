@@ -15,7 +15,9 @@ TEST(Tutorial, PagesTurnWithinTheirBoundsAndReopenWhereTheyWereClosed) {
     FlowGame game = TutorialIn(0);
     game.StartMission(2);
     EXPECT_FALSE(game.Shows("Button_previous"));
+    const Vec2 numberOnFirstPage = game.Locate("PageNumber");
     game.Use("Button_next");
+    EXPECT_EQ(game.Locate("PageNumber"), numberOnFirstPage) << "where the previous button comes in";
     game.Use("Button_next");
     EXPECT_TRUE(game.Shows("lessonTransportText"));
     EXPECT_FALSE(game.Shows("Button_next"));

@@ -51,7 +51,10 @@ void BoardInput::OnPointer(const PointerEvent& event) {
     if (event.type == Up || event.type == BeginDrag) EndPress();
     const WalkableCell* cell = CellAt(object.scene.camera.ScreenToWorld(event.position));
     if (!cell) return;
-    if (event.type == Down && IsPointerFree()) Press(*cell);
+    if (event.type == Down && IsPointerFree()) {
+        tileInfo.KeepClearOf(event.position.y > object.scene.camera.ScreenSize().y / 2);
+        Press(*cell);
+    }
     if (event.type == Click && IsPointerFree()) Release(*cell);
 }
 

@@ -5,6 +5,7 @@
 #include "common/theme.h"
 #include "game/board_input/cell_picture.h"
 #include "game/game_manager.h"
+#include "game/hud/hud.h"
 
 namespace {
 
@@ -82,6 +83,16 @@ TileInfo::TileInfo(GameManager& manager)
     TileInfoDesc = &Label(texts, "TileInfoDesc", kNote.Colored(kInk));
     Hide();
 }
+
+// Down there it stands above the unit panel, which is the only part of the HUD below the middle of the screen.
+void TileInfo::KeepClearOf(bool cellIsHigh) {
+    const float bottom = kGap + manager_.hud.unitPanel.Reach();
+    ui::Layout& layout = TileInfoPanel.EditLayout();
+    layout.anchor = cellIsHigh ? ui::Anchor::Bottom : ui::Anchor::Top;
+    layout.margin = cellIsHigh ? ui::Insets(0, 0, 0, bottom) : ui::Insets(kGap);
+}
+
+bool TileInfo::IsAtTop() const { return TileInfoPanel.GetLayout().anchor == ui::Anchor::Top; }
 
 void TileInfo::SetTileInfo(const WalkableCell& cell) {
     TileInfoPanel.SetActive(cell.IsPartOfMap && manager_.options.willDisplayGroundInfo);

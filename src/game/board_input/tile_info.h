@@ -15,6 +15,9 @@ public:
     explicit TileInfo(GameManager& manager);
 
     void SetTileInfo(const WalkableCell& cell);  // shows the panel, if the options allow
+    // The panel keeps to the top of the screen unless the held cell is up there, where it would hide it.
+    void KeepClearOf(bool cellIsHigh);
+    bool IsAtTop() const;
     void Hide() { TileInfoPanel.SetActive(false); }
 
     ui::Element& TileInfoPanel;

@@ -1,6 +1,7 @@
 #include "game/flow/end_panel.h"
 
 #include "common/theme.h"
+#include "game/campaign/missions.h"
 #include "game/game_manager.h"
 #include "game/hud/hud_pictures.h"
 
@@ -12,6 +13,17 @@ constexpr float kEmblemSize = 150;
 
 std::string_view BrokenEmblemOf(Faction faction) {
     return faction == Faction::Terran ? "icons/defeat_terran" : "icons/defeat_bug";
+}
+
+// What the verdict means for the player: a won mission opens the next one, and a lost one can be tried again from the
+// options, since the panel itself leads only back to the list.
+const char* VerdictLineOf(const MatchSettings& settings, bool won) {
+    const int id = settings.indexOfMissionSelected;
+    const bool opensNext =
+        settings.IsCampaign() && ((kAllianceMissions.Holds(id) && id != kAllianceMissions.LastId()) ||
+                                  (kCoalitionMissions.Holds(id) && id != kCoalitionMissions.LastId()));
+    if (won) return opensNext ? "flowVictoryNextOpen" : "flowVictoryLine";
+    return settings.IsCampaign() ? "flowDefeatCampaignLine" : "flowDefeatLine";
 }
 
 }  // namespace
@@ -44,7 +56,7 @@ void EndPanel::Show(Faction faction) {
     const bool won = manager_.outcome == Outcome::Victory;
     Translate(*title_, won ? "missionCompleted" : "missionFailed");
     title_->color = won ? kAccent : kBad;
-    Translate(*subtitle_, won ? "flowVictoryLine" : "flowDefeatLine");
+    Translate(*subtitle_, VerdictLineOf(manager_.settings, won));
     for (ui::Image* emblem : emblems_) emblem->SetSprite(won ? EmblemOf(faction) : BrokenEmblemOf(faction));
     scenarioButtons_->SetActive(!manager_.settings.IsCampaign());
     campaignButton_->SetActive(manager_.settings.IsCampaign());

@@ -31,8 +31,9 @@ void CpuTurnLine::Hide() { plate_.SetActive(false); }
 
 void CpuTurnLine::Update() {
     if (!plate_.IsShown()) return;
-    const ui::Element& tileInfo = manager.boardInput.tileInfo.TileInfoPanel;
-    const float top = kScreenMargin + (tileInfo.IsShown() ? tileInfo.Size().y + kTight : 0);
+    const TileInfo& tileInfo = manager.boardInput.tileInfo;
+    const bool below = tileInfo.TileInfoPanel.IsShown() && tileInfo.IsAtTop();
+    const float top = kScreenMargin + (below ? tileInfo.TileInfoPanel.Size().y + kTight : 0);
     if (top != plate_.GetLayout().margin.top) plate_.EditLayout().margin.top = top;
 }
 

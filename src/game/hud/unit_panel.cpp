@@ -99,6 +99,8 @@ void UnitPanel::RefreshUnitsInfoPanel() {
     passengers_.Refresh(unitsOnTransport);
 }
 
+float UnitPanel::Reach() const { return UnitInfoPanel.IsShown() ? kScreenMargin + UnitInfoPanel.Size().y : 0; }
+
 void UnitPanel::Update() {
     actionBar_.Update();
     passengers_.Update();

@@ -14,6 +14,7 @@ public:
     void SetUnitsInfoPanel(bool value);
     void RefreshUnitsInfoPanel();  // nothing without a selected unit
     void Update();
+    float Reach() const;  // how far it stands up from the bottom of the screen; nothing while hidden
 
 private:
     struct Card;

@@ -19,8 +19,9 @@ constexpr Vec2 kLookPastWindow{140, 0};  // the troops start in the west, and th
 TutorialScript::TutorialScript(GameManager& manager, size_t tutorial)
     : panel(theme::MakeDialog(manager.hud.lessons, "Tutorial" + std::to_string(tutorial + 1) + "Panel", "", kWindow)),
       manager_(manager),
-      Button_previous(theme::IconButton(panel.Footer(), "Button_previous", "icons/arrow_left",
-                                        [this] { PressPreviousTutorial(); })),
+      // The page number keeps its place on the first page, where this button hides.
+      Button_previous(theme::IconButton(ui::Row(panel.Footer(), {.width = theme::kButtonHeight}), "Button_previous",
+                                        "icons/arrow_left", [this] { PressPreviousTutorial(); })),
       pageNumber_(theme::Label(panel.Footer(), "PageNumber", theme::kNote.Centred(), {.grow = 1})),
       Button_next(theme::PrimaryButton(panel.Footer(), "Button_next", "lessonNext", [this] { PressNextTutorial(); },
                                        {.width = 240})),

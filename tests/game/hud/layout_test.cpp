@@ -35,21 +35,28 @@ TEST(HudLayout, TheFullestHudLeavesEveryPanelItsOwnRoom) {
     game.Select(transport);
     game.Manager().hud.score.ShowScorePanel();
     game.Manager().hud.cpuTurnLine.Show(2);
-    game.Manager().boardInput.tileInfo.SetTileInfo(transport.Cell());
+    TileInfo& tileInfo = game.Manager().boardInput.tileInfo;
+    tileInfo.SetTileInfo(transport.Cell());
 
-    Everywhere(game, [&] {
-        ExpectSoundLayout(game);
-        std::vector<const ui::Element*> panels;
-        for (const char* name :
-             {"ButtonObjectives", "ObjectivesBox", "ScorePanelToDisplay", "TileInfoPanel", "CurrentPlayerTurnText",
-              "TerranAbilities", "UnitInfoPanel", "ButtonCycleUnits", "ButtonEndTurn"}) {
-            const ui::Element* panel = ui::FindShown(game.Canvas(), name);
-            ASSERT_TRUE(panel) << name;
-            for (const ui::Element* other : panels)
-                EXPECT_FALSE(panel->ScreenRect().Overlaps(other->ScreenRect())) << name << ", " << other->object.name;
-            panels.push_back(panel);
-        }
-    });
+    // The tile info opens at the top, or at the bottom when the held cell lies up there.
+    for (const bool cellIsHigh : {false, true}) {
+        Everywhere(game, [&] {
+            tileInfo.KeepClearOf(cellIsHigh);  // as at a press, with the panels of this size and language
+            game.RunFrames(1);
+            ExpectSoundLayout(game);
+            std::vector<const ui::Element*> panels;
+            for (const char* name :
+                 {"ButtonObjectives", "ObjectivesBox", "ScorePanelToDisplay", "TileInfoPanel", "CurrentPlayerTurnText",
+                  "TerranAbilities", "UnitInfoPanel", "ButtonCycleUnits", "ButtonEndTurn"}) {
+                const ui::Element* panel = ui::FindShown(game.Canvas(), name);
+                ASSERT_TRUE(panel) << name;
+                for (const ui::Element* other : panels)
+                    EXPECT_FALSE(panel->ScreenRect().Overlaps(other->ScreenRect()))
+                        << name << ", " << other->object.name;
+                panels.push_back(panel);
+            }
+        });
+    }
 }
 
 TEST(HudLayout, TheHandoverHoldsTheLongestName) {
