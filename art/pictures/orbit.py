@@ -38,7 +38,7 @@ class Orbit:
         nebula = np.exp(swell(x * 3, y * 3, 7, 0.6) - 1)
         space = blend(light("101830"), light("2c1838"), ramp(-0.5, 0.8, x)) * nebula[..., None]
         stars = starfield(shape) * 0.7
-        near, disc = Moon((0.12, 0.16), 0.035, "8088a0", (0.9, 0.2, -0.1)).over(space, film.rays, film.lens)
+        near, disc = Moon((0.62, 0.12), 0.035, "8088a0", (0.9, 0.2, -0.1)).over(space, film.rays, film.lens)
         stars[near] *= 1 - disc
         film.colour = blend(space + stars[..., None], _surface(x, y, np.sqrt(np.maximum(1 - reach**2, 0))),
                             ramp(1, 0.998, reach))
