@@ -10,13 +10,18 @@
 
 using Surface = SdlOwner<SDL_Surface, SDL_FreeSurface>;
 
-std::optional<Bitmap> Bitmap::Load(const std::string& path) {
+std::optional<Bitmap> Bitmap::Load(const std::string& path, std::string* error) {
+    // Once, before threads decode side by side: the library would set itself up on each of them.
+    static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    static_cast<void>(formats);
     Surface surface(IMG_Load(path.c_str()));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) {
-        LogError("Cannot read " + path + ": " + SDL_GetError());
+        std::string why = "Cannot read " + path + ": " + SDL_GetError();
+        if (!error) LogError(why);
+        if (error) *error = std::move(why);
         return std::nullopt;
     }
     Bitmap bitmap{{surface->w, surface->h}};

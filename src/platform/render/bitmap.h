@@ -9,8 +9,9 @@
 #include "platform/render/page_packer.h"
 
 struct Bitmap {
-    // A PNG or JPEG as RGBA with straight alpha. A failure is logged.
-    static std::optional<Bitmap> Load(const std::string& path);
+    // A PNG or JPEG as RGBA with straight alpha. A failure is logged, or told in `error` when one is given.
+    // Any thread may load.
+    static std::optional<Bitmap> Load(const std::string& path, std::string* error = nullptr);
     [[nodiscard]] bool SavePng(const std::string& path) const;  // of an RGBA bitmap
 
     std::uint8_t* At(int x, int y) { return &bytes[Offset(x, y)]; }

@@ -6,9 +6,17 @@
 #endif
 
 #include "platform/log.h"
+#include "platform/made_in_parallel.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/silhouette.h"
 #include "platform/store/assets.h"
+
+// What a sprite puts on its page, made ready on any thread. Errors are kept to be logged in order.
+struct SpritePixels {
+    std::optional<Bitmap> colour, mask;  // premultiplied and extruded to the cell
+    std::vector<Vec2> silhouette;
+    std::vector<std::string> errors;
+};
 
 namespace {
 
@@ -27,11 +35,26 @@ PixelSize CellOf(const Sprite& sprite) {
     return {padded(SizeOf(sprite).width), padded(SizeOf(sprite).height)};
 }
 
-std::optional<Bitmap> LoadPixels(const Assets& assets, const Sprite& sprite, const char* extension) {
-    std::optional<Bitmap> bitmap = Bitmap::Load(assets.FullPath("sprites/" + sprite.name + extension));
+std::optional<Bitmap> LoadPixels(const Assets& assets, const Sprite& sprite, const char* extension,
+                                 std::vector<std::string>& errors) {
+    std::optional<Bitmap> bitmap =
+        Bitmap::Load(assets.FullPath("sprites/" + sprite.name + extension), &errors.emplace_back());
+    if (bitmap) errors.pop_back();
     if (!bitmap || bitmap->size == SizeOf(sprite)) return bitmap;
-    LogError(sprite.name + extension + " is not of the size that its set lists");
+    errors.push_back(sprite.name + extension + " is not of the size that its set lists");
     return std::nullopt;
+}
+
+SpritePixels ReadPixels(const Assets& assets, const Sprite& sprite, PixelSize cell, int margin) {
+    SpritePixels pixels;
+    pixels.colour = LoadPixels(assets, sprite, sprite.isPhoto ? ".jpg" : ".png", pixels.errors);
+    if (!pixels.colour) return pixels;
+    if (margin > 0) pixels.silhouette = FindSilhouette(*pixels.colour);
+    pixels.colour->Premultiply();
+    if (margin > 0) pixels.colour = pixels.colour->Extruded(cell, margin);
+    if (sprite.hasMask) pixels.mask = LoadPixels(assets, sprite, ".mask.png", pixels.errors);
+    if (pixels.mask) pixels.mask = pixels.mask->FirstChannel().Extruded(cell, margin);
+    return pixels;
 }
 
 // Only as much of a page as is used, in a measure that the first mipmaps divide evenly.
@@ -88,7 +111,7 @@ void SpriteTextures::LoadPicture(const Sprite& sprite) {
     placements_[sprite.index].loaded = true;
     TexturePage& page = pictures_.emplace_back(sprite.index, SizeOf(sprite)).page;
     if (sprite.hasMask) page.mask.emplace(SizeOf(sprite), 1, page.colour.IsMipmapped());
-    Upload(sprite, page, {}, SizeOf(sprite), 0);
+    Upload(sprite, ReadPixels(assets_, sprite, SizeOf(sprite), 0), page, {}, 0);
     UpdateMipmaps(page);
     ReturnFreeMemory();
 }
@@ -122,30 +145,33 @@ std::vector<const Sprite*> SpriteTextures::FillPage(const std::vector<const Spri
     }
     TexturePage& page = atlasPages_.emplace_back(TopOfPage(packed.size, packed.usedHeight), 4, true);
     if (maskHeight > 0) page.mask.emplace(TopOfPage(packed.size, maskHeight), 1, true);
-    std::vector<const Sprite*> leftOver;
+    std::vector<const Sprite*> leftOver, placed;
+    std::vector<PixelPoint> corners;
     for (size_t i = 0; i < sprites.size(); ++i) {
-        if (packed.places[i]) {
-            Upload(*sprites[i], page, *packed.places[i], cells[i], kMargin);
-        } else {
+        if (!packed.places[i]) {
             leftOver.push_back(sprites[i]);
+        } else {
+            placed.push_back(sprites[i]);
+            corners.push_back(*packed.places[i]);
         }
     }
+    // Decoding is most of the work, and needs no GL.
+    MakeInParallel(
+        placed.size(), [&](size_t i) { return ReadPixels(assets_, *placed[i], CellOf(*placed[i]), kMargin); },
+        [&](size_t i, SpritePixels pixels) { Upload(*placed[i], std::move(pixels), page, corners[i], kMargin); });
     if (packed.places.back()) page.WriteWhitePatch(*packed.places.back(), 4);
     UpdateMipmaps(page);
     return leftOver;
 }
 
-void SpriteTextures::Upload(const Sprite& sprite, TexturePage& page, PixelPoint corner, PixelSize cell, int margin) {
-    std::optional<Bitmap> colour = LoadPixels(assets_, sprite, sprite.isPhoto ? ".jpg" : ".png");
-    if (!colour) return;
-    if (margin > 0) placements_[sprite.index].silhouette = FindSilhouette(*colour);
-    colour->Premultiply();
-    if (margin > 0) colour = colour->Extruded(cell, margin);
-    page.colour.Write(corner, *colour);
-    if (const auto mask = sprite.hasMask ? LoadPixels(assets_, sprite, ".mask.png") : std::nullopt) {
-        page.mask->Write(corner, mask->FirstChannel().Extruded(cell, margin));
-    }
-    placements_[sprite.index].page = &page;
-    placements_[sprite.index].coordinates =
-        page.colour.Coordinates({corner.x + margin, corner.y + margin}, SizeOf(sprite));
+void SpriteTextures::Upload(const Sprite& sprite, SpritePixels pixels, TexturePage& page, PixelPoint corner,
+                            int margin) {
+    for (const std::string& error : pixels.errors) LogError(error);
+    if (!pixels.colour) return;
+    page.colour.Write(corner, *pixels.colour);
+    if (pixels.mask) page.mask->Write(corner, *pixels.mask);
+    Placement& placement = placements_[sprite.index];
+    placement.silhouette = std::move(pixels.silhouette);
+    placement.page = &page;
+    placement.coordinates = page.colour.Coordinates({corner.x + margin, corner.y + margin}, SizeOf(sprite));
 }
