@@ -23,7 +23,7 @@ void Animator::Play(std::string_view stateName, float phase) {
 void Animator::Update(float dt) {
     time_ += dt;
     const bool loops = state_->loop && state_->length > 0;
-    if (loops && reach_ >= 0 && !IsWithinReach()) {
+    if (loops && reach_ >= 0 && !IsWithinReach(object.scene.camera.View())) {
         sleptAt_ = object.scene.Time();
         SetUpdating(false);
         object.scene.sleepers_.Add(*this, sleepSlot_);
@@ -39,15 +39,14 @@ void Animator::Update(float dt) {
     Play(state_->next);
 }
 
-bool Animator::IsWithinReach() const {
-    const Rect view = object.scene.camera.View();
+bool Animator::IsWithinReach(const Rect& view) const {
     const Vec2 at = object.Position();
     return at.x > view.min.x - reach_ && at.x < view.max.x + reach_ && at.y > view.min.y - reach_ &&
            at.y < view.max.y + reach_;
 }
 
-void Animator::WakeIfWithinReach(double now) {
-    if (!IsWithinReach()) return;
+void Animator::WakeIfWithinReach(const Rect& view, double now) {
+    if (!IsWithinReach(view)) return;
     Wake();
     time_ = std::fmod(time_ + static_cast<float>(now - sleptAt_), state_->length);
     SetUpdating(true);

@@ -60,8 +60,8 @@ private:
     };
 
     void Pose() const;
-    bool IsWithinReach() const;
-    void WakeIfWithinReach(double now);  // by the scene, after each frame's LateUpdate
+    bool IsWithinReach(const Rect& view) const;
+    void WakeIfWithinReach(const Rect& view, double now);  // by the scene, after each frame's LateUpdate
     void Wake();
 
     const AnimationSet& set_;

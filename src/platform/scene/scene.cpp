@@ -43,7 +43,8 @@ void Scene::Step(float realDt) {
         if (component.started_) component.LateUpdate();
     });
     // Now that the camera has moved for this frame, so that what comes into view is drawn in its pose.
-    sleepers_.ForEach([&](Animator& animator) { animator.WakeIfWithinReach(time_); });
+    const Rect view = camera.View();
+    sleepers_.ForEach([&](Animator& animator) { animator.WakeIfWithinReach(view, time_); });
 
     routines_.FreeEnded();
     FreeDestroyed();
