@@ -65,3 +65,21 @@ Bitmap Bitmap::Extruded(PixelSize larger, int margin) const {
     }
     return result;
 }
+
+Bitmap Bitmap::HalfSize() const {
+    Bitmap half{{std::max(1, size.width / 2), std::max(1, size.height / 2)}, channels};
+    for (int y = 0; y < half.size.height; ++y) {
+        const std::uint8_t* top = At(0, std::min(2 * y, size.height - 1));
+        const std::uint8_t* bottom = At(0, std::min(2 * y + 1, size.height - 1));
+        std::uint8_t* out = half.At(0, y);
+        for (int x = 0; x < half.size.width; ++x) {
+            const int left = std::min(2 * x, size.width - 1) * channels;
+            const int right = std::min(2 * x + 1, size.width - 1) * channels;
+            for (int c = 0; c < channels; ++c) {
+                const int sum = top[left + c] + top[right + c] + bottom[left + c] + bottom[right + c];
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}

@@ -20,6 +20,9 @@ struct Bitmap {
     void Premultiply();
     Bitmap FirstChannel() const;
     Bitmap Extruded(PixelSize larger, int margin) const;  // set in by the margin, its edge pixels repeated all round
+    // The next mipmap: each pixel the mean of two by two, half as wide and high, rounded down but at least one, as
+    // the GL sizes them. An odd last row or column is left out.
+    Bitmap HalfSize() const;
 
     PixelSize size;
     int channels = 4;

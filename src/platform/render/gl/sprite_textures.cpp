@@ -13,7 +13,7 @@
 
 // What a sprite puts on its page, made ready on any thread. Errors are kept to be logged in order.
 struct SpritePixels {
-    std::optional<Bitmap> colour, mask;  // premultiplied and extruded to the cell
+    std::vector<Bitmap> colour, mask;  // premultiplied and extruded to the cell, and its first mipmaps; none or both
     std::vector<Vec2> silhouette;
     std::vector<std::string> errors;
 };
@@ -25,6 +25,8 @@ constexpr int kFramesKept = 120;
 
 // With this margin, and cells on multiples of it, no neighbour shows in a sprite drawn at down to a quarter its size.
 constexpr int kMargin = 4;
+// So the mipmaps of a cell down to a quarter need nothing outside it, and are made with its pixels.
+constexpr int kCellLevels = 3;
 
 PixelSize SizeOf(const Sprite& sprite) {
     return {static_cast<int>(sprite.pixelSize.x), static_cast<int>(sprite.pixelSize.y)};
@@ -45,26 +47,47 @@ std::optional<Bitmap> LoadPixels(const Assets& assets, const Sprite& sprite, con
     return std::nullopt;
 }
 
-SpritePixels ReadPixels(const Assets& assets, const Sprite& sprite, PixelSize cell, int margin) {
+std::vector<Bitmap> WithMipmaps(Bitmap bitmap, int levels) {
+    std::vector<Bitmap> all;
+    all.push_back(std::move(bitmap));
+    while (std::ssize(all) < levels) all.push_back(all.back().HalfSize());
+    return all;
+}
+
+SpritePixels ReadPixels(const Assets& assets, const Sprite& sprite, PixelSize cell, int margin, int levels) {
     SpritePixels pixels;
-    pixels.colour = LoadPixels(assets, sprite, sprite.isPhoto ? ".jpg" : ".png", pixels.errors);
-    if (!pixels.colour) return pixels;
-    if (margin > 0) pixels.silhouette = FindSilhouette(*pixels.colour);
-    pixels.colour->Premultiply();
-    if (margin > 0) pixels.colour = pixels.colour->Extruded(cell, margin);
-    if (sprite.hasMask) pixels.mask = LoadPixels(assets, sprite, ".mask.png", pixels.errors);
-    if (pixels.mask) pixels.mask = pixels.mask->FirstChannel().Extruded(cell, margin);
+    std::optional<Bitmap> colour = LoadPixels(assets, sprite, sprite.isPhoto ? ".jpg" : ".png", pixels.errors);
+    if (!colour) return pixels;
+    if (margin > 0) pixels.silhouette = FindSilhouette(*colour);
+    colour->Premultiply();
+    pixels.colour = WithMipmaps(colour->Extruded(cell, margin), levels);
+    colour.reset();
+    const std::optional<Bitmap> mask =
+        sprite.hasMask ? LoadPixels(assets, sprite, ".mask.png", pixels.errors) : std::nullopt;
+    if (mask) pixels.mask = WithMipmaps(mask->FirstChannel().Extruded(cell, margin), levels);
     return pixels;
+}
+
+// The page's mipmaps below those that the cells brought, from a copy of the last of those.
+void WriteSmallMipmaps(Texture& texture, Bitmap smallest) {
+    for (int level = kCellLevels; level < texture.Levels(); ++level) {
+        smallest = smallest.HalfSize();
+        texture.Write({}, smallest, level);
+    }
+}
+
+// Where a cell's mipmap goes on the copy of the page's last cell level.
+void CopyInto(Bitmap& page, PixelPoint corner, const Bitmap& cell) {
+    const int shift = kCellLevels - 1;
+    for (int y = 0; y < cell.size.height; ++y) {
+        std::copy_n(cell.At(0, y), cell.size.width * cell.channels,
+                    page.At(corner.x >> shift, (corner.y >> shift) + y));
+    }
 }
 
 // Only as much of a page as is used, in a measure that the first mipmaps divide evenly.
 PixelSize TopOfPage(PixelSize page, int usedHeight) {
     return Texture::CanMipmapAnySize() ? PixelSize{page.width, (usedHeight + 31) / 32 * 32} : page;
-}
-
-void UpdateMipmaps(TexturePage& page) {
-    page.colour.UpdateMipmaps();
-    if (page.mask) page.mask->UpdateMipmaps();
 }
 
 // Decoding frees blocks of many megabytes, which glibc would keep for the rest of the run.
@@ -111,8 +134,7 @@ void SpriteTextures::LoadPicture(const Sprite& sprite) {
     placements_[sprite.index].loaded = true;
     TexturePage& page = pictures_.emplace_back(sprite.index, SizeOf(sprite)).page;
     if (sprite.hasMask) page.mask.emplace(SizeOf(sprite), 1, page.colour.IsMipmapped());
-    Upload(sprite, ReadPixels(assets_, sprite, SizeOf(sprite), 0), page, {}, 0);
-    UpdateMipmaps(page);
+    Upload(sprite, ReadPixels(assets_, sprite, SizeOf(sprite), 0, page.colour.Levels()), page, {}, 0);
     ReturnFreeMemory();
 }
 
@@ -155,21 +177,34 @@ std::vector<const Sprite*> SpriteTextures::FillPage(const std::vector<const Spri
             corners.push_back(*packed.places[i]);
         }
     }
+    Bitmap colourCopy{page.colour.LevelSize(kCellLevels - 1), 4};
+    std::optional<Bitmap> maskCopy;
+    if (page.mask) maskCopy.emplace(page.mask->LevelSize(kCellLevels - 1), 1);
     // Decoding is most of the work, and needs no GL.
     MakeInParallel(
-        placed.size(), [&](size_t i) { return ReadPixels(assets_, *placed[i], CellOf(*placed[i]), kMargin); },
-        [&](size_t i, SpritePixels pixels) { Upload(*placed[i], std::move(pixels), page, corners[i], kMargin); });
-    if (packed.places.back()) page.WriteWhitePatch(*packed.places.back(), 4);
-    UpdateMipmaps(page);
+        placed.size(),
+        [&](size_t i) { return ReadPixels(assets_, *placed[i], CellOf(*placed[i]), kMargin, kCellLevels); },
+        [&](size_t i, SpritePixels pixels) {
+            if (pixels.colour.size() == kCellLevels) CopyInto(colourCopy, corners[i], pixels.colour.back());
+            if (pixels.mask.size() == kCellLevels) CopyInto(*maskCopy, corners[i], pixels.mask.back());
+            Upload(*placed[i], std::move(pixels), page, corners[i], kMargin);
+        });
+    if (packed.places.back())
+        CopyInto(colourCopy, *packed.places.back(), page.WriteWhitePatch(*packed.places.back(), 4, kCellLevels));
+    WriteSmallMipmaps(page.colour, std::move(colourCopy));
+    if (maskCopy) WriteSmallMipmaps(*page.mask, std::move(*maskCopy));
     return leftOver;
 }
 
 void SpriteTextures::Upload(const Sprite& sprite, SpritePixels pixels, TexturePage& page, PixelPoint corner,
                             int margin) {
     for (const std::string& error : pixels.errors) LogError(error);
-    if (!pixels.colour) return;
-    page.colour.Write(corner, *pixels.colour);
-    if (pixels.mask) page.mask->Write(corner, *pixels.mask);
+    if (pixels.colour.empty()) return;
+    for (size_t level = 0; level < pixels.colour.size(); ++level) {
+        const PixelPoint at{corner.x >> level, corner.y >> level};
+        page.colour.Write(at, pixels.colour[level], static_cast<int>(level));
+        if (!pixels.mask.empty()) page.mask->Write(at, pixels.mask[level], static_cast<int>(level));
+    }
     Placement& placement = placements_[sprite.index];
     placement.silhouette = std::move(pixels.silhouette);
     placement.page = &page;
