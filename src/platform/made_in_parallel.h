@@ -8,6 +8,8 @@
 // little memory. With one core, or one item, all runs on the calling thread.
 #pragma once
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -46,6 +48,9 @@ void MakeInParallel(size_t count, const Make& make, const Take& take) {
     const size_t window = 2 * helpers;
 
     const auto help = [&] {
+        struct Done {
+            ~Done() { SDL_TLSCleanup(); }  // what SDL keeps for each thread that it did not start, such as its errors
+        } done;
         for (;;) {
             size_t i = 0;
             {
