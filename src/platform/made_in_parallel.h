@@ -20,7 +20,7 @@
 
 namespace made_in_parallel {
 
-constexpr unsigned kMostHelpers = 8;
+constexpr unsigned kMostHelpers = 4;
 
 inline unsigned Helpers(size_t count) {
     return static_cast<unsigned>(

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kLargestPage = 4096;
 constexpr int kFramesKept = 120;
+constexpr int kLargeBlock = 1 << 20;
 
 // With this margin, and cells on multiples of it, no neighbour shows in a sprite drawn at down to a quarter its size.
 constexpr int kMargin = 4;
@@ -101,6 +102,11 @@ void ReturnFreeMemory() {
 
 SpriteTextures::SpriteTextures(const Assets& assets, const SpriteLibrary& sprites)
     : assets_(assets), sprites_(sprites), placements_(sprites.All().size()) {
+#ifdef __GLIBC__
+    // Pixels are large and short-lived, and the helpers free theirs in heaps of their own, which malloc_trim cannot
+    // shrink. With the bar fixed, blocks above it go straight back; glibc would raise it after the first such block.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide_);
     maxSide_ = std::min(maxSide_, kLargestPage);
 }
