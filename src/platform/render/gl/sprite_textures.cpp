@@ -140,7 +140,9 @@ void SpriteTextures::LoadPicture(const Sprite& sprite) {
     placements_[sprite.index].loaded = true;
     TexturePage& page = pictures_.emplace_back(sprite.index, SizeOf(sprite)).page;
     if (sprite.hasMask) page.mask.emplace(SizeOf(sprite), 1, page.colour.IsMipmapped());
-    Upload(sprite, ReadPixels(assets_, sprite, SizeOf(sprite), 0, page.colour.Levels()), page, {}, 0);
+    Upload(sprite, ReadPixels(assets_, sprite, SizeOf(sprite), 0, 1), page, {}, 0);
+    page.colour.UpdateMipmaps();
+    if (page.mask) page.mask->UpdateMipmaps();
     ReturnFreeMemory();
 }
 

@@ -32,6 +32,11 @@ void Texture::Write(PixelPoint corner, const Bitmap& bitmap, int level) {
                     GL_UNSIGNED_BYTE, bitmap.bytes.data());
 }
 
+void Texture::UpdateMipmaps() {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    if (mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 int Texture::Levels() const {
     int levels = 1;
     while (mipmapped_ && LevelSize(levels - 1) != PixelSize{1, 1}) ++levels;

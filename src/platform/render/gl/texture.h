@@ -20,6 +20,7 @@ public:
 
     // The mipmaps are the caller's: each level half the size of the one before, rounded down but at least one.
     void Write(PixelPoint corner, const Bitmap& bitmap, int level = 0);
+    void UpdateMipmaps();  // all from the first level, after its last Write; the GL does it best for a whole picture
     bool IsMipmapped() const { return mipmapped_; }
     int Levels() const;  // one, or down to one by one
     PixelSize LevelSize(int level) const {
