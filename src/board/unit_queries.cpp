@@ -14,13 +14,16 @@ UnitCharacter* UnitQueries::Find(HexPoint point, unsigned filter) const {
     return nullptr;
 }
 
+// Only the traits that the filter asks for are worked out: the searches call this for every unit that they pass.
 bool UnitQueries::Passes(const UnitCharacter& unit, unsigned filter) const {
     if (!unit.isUnitGroupActive || (unit.isBeingTransported && !(filter & kCarriedToo))) return false;
+    unsigned traits = kCarriedToo;
+    if (filter & (kAir | kGround)) traits |= unit.IsAirUnit() ? kAir : kGround;
+    traits |= unit.isUnderground ? kUnderground : kSurface;
+    if (filter & (kOwn | kNotOwn)) traits |= unit.IsCurrentPlayers() ? kOwn : kNotOwn;
+    if ((filter & kNaval) && unit.IsNavalUnit()) traits |= kNaval;
+    if ((filter & kCapturingInfantry) && unit.IsInfantry() && unit.isCapturingLocation) traits |= kCapturingInfantry;
     const UnitCharacter* selected = generator.selection.selectedUnit;
-    unsigned traits = kCarriedToo | (unit.IsAirUnit() ? kAir : kGround) |
-                      (unit.isUnderground ? kUnderground : kSurface) | (unit.IsCurrentPlayers() ? kOwn : kNotOwn);
-    if (unit.IsNavalUnit()) traits |= kNaval;
-    if (unit.IsInfantry() && unit.isCapturingLocation) traits |= kCapturingInfantry;
     if ((filter & kTargetable) && selected && generator.targets.CanAttack(*selected, unit)) traits |= kTargetable;
     return (filter & ~traits) == 0;
 }

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kShadowOrder = -10000;  // under every unit, where all of them are drawn in one cheap run
+constexpr float kReach = 256;         // beyond the farthest part of the largest figure, at the largest size
 
 void Switch(SceneObject* look, std::string_view part, bool on) {
     if (SceneObject* found = look ? look->Find(part) : nullptr) found->SetActive(on);
@@ -121,6 +122,10 @@ void UnitRig::Build(View& view) {
     const std::string look = std::string(type_->spriteObject) + (away_ ? ".B" : ".A");
     view.object = &object.scene.platform.content.looks.Instantiate(look, object);
     view.animator = view.object->Get<Animator>();
+    // An army that stands about off screen would otherwise cost a third of every frame. A rotor has a loop of its own.
+    for (SceneObject* animated : {view.object, view.object->Find("Spinner")}) {
+        if (Animator* animator = animated ? animated->Get<Animator>() : nullptr) animator->SleepOutOfView(kReach);
+    }
     view.object->ForEach<SpriteRenderer>([&](SpriteRenderer& sprite) {
         if (sprite.sorting.layer == kUnitsLayer) view.sprites.emplace_back(&sprite, sprite.sorting.order);
     });

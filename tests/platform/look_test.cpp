@@ -76,6 +76,32 @@ TEST_F(LookTest, TheStartingStateLoops) {
     EXPECT_NEAR(body.LocalPosition().y, 15, 1);
 }
 
+TEST_F(LookTest, ALoopOutOfViewStandsStillAndCatchesUpWhenItComesBack) {
+    SceneObject& walker = Show("Walker");
+    Animator& animator = *walker.Get<Animator>();
+    const SceneObject& body = *walker.Find("Body");
+    animator.SleepOutOfView(10);
+    walker.SetLocalPosition({scene.camera.View().max.x + 20, 0});
+    RunSeconds(0.25f);
+    EXPECT_TRUE(animator.IsAsleep());
+    const float still = body.LocalPosition().y;
+    RunSeconds(0.25f);
+    EXPECT_EQ(body.LocalPosition().y, still);
+
+    scene.camera.position.x += 40;  // within reach, though not yet in view
+    RunFrames(1);
+    EXPECT_FALSE(animator.IsAsleep());
+    EXPECT_NEAR(body.LocalPosition().y, 30, 1);
+    RunSeconds(0.75f);
+    EXPECT_NEAR(body.LocalPosition().y, 15, 1);
+
+    // An attack plays to its end wherever it is.
+    scene.camera.position.x -= 40;
+    animator.Play("attack");
+    RunSeconds(0.6f);
+    EXPECT_EQ(animator.CurrentState(), "stand");
+}
+
 TEST_F(LookTest, AStateGoesOnToItsNextOrHoldsItsLastPose) {
     SceneObject& walker = Show("Walker");
     Animator& animator = *walker.Get<Animator>();

@@ -2,9 +2,12 @@
 
 #include "platform/render/sprite_renderer.h"
 
+Animator::~Animator() { object.scene.sleepers_.Remove(sleepSlot_); }
+
 void Animator::Play(std::string_view stateName, float phase) {
     const auto found = set_.states.find(stateName);
     if (found == set_.states.end()) return;
+    Wake();
     stateName_ = found->first;
     state_ = &found->second;
     time_ = phase * state_->length;
@@ -19,8 +22,15 @@ void Animator::Play(std::string_view stateName, float phase) {
 
 void Animator::Update(float dt) {
     time_ += dt;
+    const bool loops = state_->loop && state_->length > 0;
+    if (loops && reach_ >= 0 && !IsWithinReach(object.scene.camera.View())) {
+        sleptAt_ = object.scene.Time();
+        SetUpdating(false);
+        object.scene.sleepers_.Add(*this, sleepSlot_);
+        return;
+    }
     if (time_ < state_->length) return Pose();
-    if (state_->loop && state_->length > 0) {
+    if (loops) {
         time_ = std::fmod(time_, state_->length);
         return Pose();
     }
@@ -28,6 +38,22 @@ void Animator::Update(float dt) {
     SetUpdating(false);
     Play(state_->next);
 }
+
+bool Animator::IsWithinReach(const Rect& view) const {
+    const Vec2 at = object.Position();
+    return at.x > view.min.x - reach_ && at.x < view.max.x + reach_ && at.y > view.min.y - reach_ &&
+           at.y < view.max.y + reach_;
+}
+
+void Animator::WakeIfWithinReach(const Rect& view, double now) {
+    if (!IsWithinReach(view)) return;
+    Wake();
+    time_ = std::fmod(time_ + static_cast<float>(now - sleptAt_), state_->length);
+    SetUpdating(true);
+    Pose();
+}
+
+void Animator::Wake() { object.scene.sleepers_.Remove(sleepSlot_); }
 
 void Animator::Pose() const {
     using Property = AnimationTrack::Property;

@@ -10,13 +10,18 @@
 
 using Surface = SdlOwner<SDL_Surface, SDL_FreeSurface>;
 
-std::optional<Bitmap> Bitmap::Load(const std::string& path) {
+std::optional<Bitmap> Bitmap::Load(const std::string& path, std::string* error) {
+    // Once, before threads decode side by side: the library would set itself up on each of them.
+    static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    static_cast<void>(formats);
     Surface surface(IMG_Load(path.c_str()));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) {
-        LogError("Cannot read " + path + ": " + SDL_GetError());
+        std::string why = "Cannot read " + path + ": " + SDL_GetError();
+        if (!error) LogError(why);
+        if (error) *error = std::move(why);
         return std::nullopt;
     }
     Bitmap bitmap{{surface->w, surface->h}};
@@ -59,4 +64,22 @@ Bitmap Bitmap::Extruded(PixelSize larger, int margin) const {
         }
     }
     return result;
+}
+
+Bitmap Bitmap::HalfSize() const {
+    Bitmap half{{std::max(1, size.width / 2), std::max(1, size.height / 2)}, channels};
+    for (int y = 0; y < half.size.height; ++y) {
+        const std::uint8_t* top = At(0, std::min(2 * y, size.height - 1));
+        const std::uint8_t* bottom = At(0, std::min(2 * y + 1, size.height - 1));
+        std::uint8_t* out = half.At(0, y);
+        for (int x = 0; x < half.size.width; ++x) {
+            const int left = std::min(2 * x, size.width - 1) * channels;
+            const int right = std::min(2 * x + 1, size.width - 1) * channels;
+            for (int c = 0; c < channels; ++c) {
+                const int sum = top[left + c] + top[right + c] + bottom[left + c] + bottom[right + c];
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
 }

@@ -110,10 +110,6 @@ void DrawList::SetClip(std::optional<Rect> clip) {
     if (known == clips_.end()) clips_.push_back(shown_);
 }
 
-bool DrawList::IsInView(Sorting sorting, const Rect& bounds) const {
-    return bounds.Overlaps(sorting.layer == kInterfaceLayer ? shown_ : view_);
-}
-
 Affine DrawList::ToScreen(Sorting sorting, const Affine& transform) const {
     return sorting.layer == kInterfaceLayer ? transform : worldToScreen_ * transform;
 }

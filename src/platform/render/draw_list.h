@@ -38,6 +38,12 @@ public:
     void AddFill(Sorting sorting, const Affine& transform, const Rect& rect, Color color);
     void AddText(Sorting sorting, const TextLayout& text, const Affine& transform, Color color);
 
+    // Whether a picture with these bounds (under the transform that it is queued with) would be kept, so that a
+    // crowd of drawables can spare working out the rest of what lies out of view.
+    bool IsInView(Sorting sorting, const Rect& bounds) const {
+        return bounds.Overlaps(sorting.layer == kInterfaceLayer ? shown_ : view_);
+    }
+
     // Holds, in screen pixels, for what is queued on the interface layer from now on.
     void SetClip(std::optional<Rect> clip);
 
@@ -73,7 +79,6 @@ public:
 private:
     static constexpr std::uint64_t kIndexMask = 0xFFFFFF;
 
-    bool IsInView(Sorting sorting, const Rect& bounds) const;
     Affine ToScreen(Sorting sorting, const Affine& transform) const;
     void AddQuad(Sorting sorting, const Sprite* sprite, const Affine& transform, const Rect& rect, const Paint& paint,
                  const Rect& part);

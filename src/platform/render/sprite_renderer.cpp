@@ -5,6 +5,8 @@ void SpriteRenderer::Draw(DrawList& list) {
     if (!sprite) return KeepNothing();
     Affine transform = object.World();
     if (flipX) transform.xAxis = -transform.xAxis;
-    if (sorting.layer != kInterfaceLayer) KeepBounds(transform.Bounds(sprite->bounds));
+    const Rect bounds = transform.Bounds(sprite->bounds);
+    if (sorting.layer != kInterfaceLayer) KeepBounds(bounds);
+    if (!list.IsInView(sorting, bounds)) return;  // as AddSprite would find
     list.AddSprite(sorting, *sprite, transform, {paint.color.Faded(object.WorldAlpha()), paint.team, paint.additive});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "platform/render/animator.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/drawable.h"
 
@@ -29,6 +30,7 @@ Scene::~Scene() { routines_.FreeAll(); }
 
 void Scene::Step(float realDt) {
     deltaTime_ = realDt * timeScale;
+    time_ += deltaTime_;
     routines_.BeginFrame();
     StartNewComponents();
     updating_.ForEach([&](Component& component) {
@@ -40,11 +42,15 @@ void Scene::Step(float realDt) {
     updating_.ForEach([](Component& component) {
         if (component.started_) component.LateUpdate();
     });
+    // Now that the camera has moved for this frame, so that what comes into view is drawn in its pose.
+    const Rect view = camera.View();
+    sleepers_.ForEach([&](Animator& animator) { animator.WakeIfWithinReach(view, time_); });
 
     routines_.FreeEnded();
     FreeDestroyed();
     starting_.Compact();
     updating_.Compact();
+    sleepers_.Compact();
     drawables.Compact();
     hitAreas.Compact();
 }

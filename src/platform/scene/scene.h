@@ -11,6 +11,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/tween.h"
 
+class Animator;
 class DrawList;
 class Drawable;
 class HitArea;
@@ -36,6 +37,7 @@ public:
     SceneObject& Root() const { return *root_; }
     SceneObject* FindWithTag(std::string_view tag) const;  // null when there is none
     float DeltaTime() const { return deltaTime_; }
+    double Time() const { return time_; }  // the sum of the frames' delta times
 
     Platform& platform;
     const std::string name;
@@ -46,6 +48,7 @@ public:
     Roster<HitArea> hitAreas;
 
 private:
+    friend class Animator;
     friend class Component;
     friend class SceneObject;
 
@@ -53,8 +56,10 @@ private:
     void FreeDestroyed();
 
     float deltaTime_ = 0;
+    double time_ = 0;
     Roster<Component> starting_;
     Roster<Component> updating_;
+    Roster<Animator> sleepers_;  // see Animator::SleepOutOfView
     RoutineScheduler routines_;
     std::vector<SceneObject*> bereavedParents_;  // of the objects destroyed in this frame
     std::unique_ptr<SceneObject> root_;

@@ -1,6 +1,5 @@
 // How a CPU player's unit picks its task and carries it out. The order of the tests is also the order of the dice.
 #include "board/map_generator.h"
-#include "platform/log.h"
 
 namespace {
 
@@ -190,7 +189,6 @@ HexPoint UnitCharacter::GetBestPointUpForTheDestination(HexPoint target) const {
     if (!path) return target;
     const auto blocked =
         std::find_if_not(path->begin() + 1, path->end(), access.Test(&Access::IsCellGroundUnitAccessible));
-    Log(std::to_string(blocked - path->begin()));
     return *std::prev(blocked);
 }
 

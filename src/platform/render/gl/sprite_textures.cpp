@@ -6,17 +6,28 @@
 #endif
 
 #include "platform/log.h"
+#include "platform/made_in_parallel.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/silhouette.h"
 #include "platform/store/assets.h"
+
+// What a sprite puts on its page, made ready on any thread. Errors are kept to be logged in order.
+struct SpritePixels {
+    std::vector<Bitmap> colour, mask;  // premultiplied and extruded to the cell, and its first mipmaps; none or both
+    std::vector<Vec2> silhouette;
+    std::vector<std::string> errors;
+};
 
 namespace {
 
 constexpr int kLargestPage = 4096;
 constexpr int kFramesKept = 120;
+constexpr int kLargeBlock = 1 << 20;
 
 // With this margin, and cells on multiples of it, no neighbour shows in a sprite drawn at down to a quarter its size.
 constexpr int kMargin = 4;
+// So the mipmaps of a cell down to a quarter need nothing outside it, and are made with its pixels.
+constexpr int kCellLevels = 3;
 
 PixelSize SizeOf(const Sprite& sprite) {
     return {static_cast<int>(sprite.pixelSize.x), static_cast<int>(sprite.pixelSize.y)};
@@ -27,21 +38,57 @@ PixelSize CellOf(const Sprite& sprite) {
     return {padded(SizeOf(sprite).width), padded(SizeOf(sprite).height)};
 }
 
-std::optional<Bitmap> LoadPixels(const Assets& assets, const Sprite& sprite, const char* extension) {
-    std::optional<Bitmap> bitmap = Bitmap::Load(assets.FullPath("sprites/" + sprite.name + extension));
+std::optional<Bitmap> LoadPixels(const Assets& assets, const Sprite& sprite, const char* extension,
+                                 std::vector<std::string>& errors) {
+    std::optional<Bitmap> bitmap =
+        Bitmap::Load(assets.FullPath("sprites/" + sprite.name + extension), &errors.emplace_back());
+    if (bitmap) errors.pop_back();
     if (!bitmap || bitmap->size == SizeOf(sprite)) return bitmap;
-    LogError(sprite.name + extension + " is not of the size that its set lists");
+    errors.push_back(sprite.name + extension + " is not of the size that its set lists");
     return std::nullopt;
+}
+
+std::vector<Bitmap> WithMipmaps(Bitmap bitmap, int levels) {
+    std::vector<Bitmap> all;
+    all.push_back(std::move(bitmap));
+    while (std::ssize(all) < levels) all.push_back(all.back().HalfSize());
+    return all;
+}
+
+SpritePixels ReadPixels(const Assets& assets, const Sprite& sprite, PixelSize cell, int margin, int levels) {
+    SpritePixels pixels;
+    std::optional<Bitmap> colour = LoadPixels(assets, sprite, sprite.isPhoto ? ".jpg" : ".png", pixels.errors);
+    if (!colour) return pixels;
+    if (margin > 0) pixels.silhouette = FindSilhouette(*colour);
+    colour->Premultiply();
+    pixels.colour = WithMipmaps(colour->Extruded(cell, margin), levels);
+    colour.reset();
+    const std::optional<Bitmap> mask =
+        sprite.hasMask ? LoadPixels(assets, sprite, ".mask.png", pixels.errors) : std::nullopt;
+    if (mask) pixels.mask = WithMipmaps(mask->FirstChannel().Extruded(cell, margin), levels);
+    return pixels;
+}
+
+// The page's mipmaps below those that the cells brought, from a copy of the last of those.
+void WriteSmallMipmaps(Texture& texture, Bitmap smallest) {
+    for (int level = kCellLevels; level < texture.Levels(); ++level) {
+        smallest = smallest.HalfSize();
+        texture.Write({}, smallest, level);
+    }
+}
+
+// Where a cell's mipmap goes on the copy of the page's last cell level.
+void CopyInto(Bitmap& page, PixelPoint corner, const Bitmap& cell) {
+    const int shift = kCellLevels - 1;
+    for (int y = 0; y < cell.size.height; ++y) {
+        std::copy_n(cell.At(0, y), cell.size.width * cell.channels,
+                    page.At(corner.x >> shift, (corner.y >> shift) + y));
+    }
 }
 
 // Only as much of a page as is used, in a measure that the first mipmaps divide evenly.
 PixelSize TopOfPage(PixelSize page, int usedHeight) {
     return Texture::CanMipmapAnySize() ? PixelSize{page.width, (usedHeight + 31) / 32 * 32} : page;
-}
-
-void UpdateMipmaps(TexturePage& page) {
-    page.colour.UpdateMipmaps();
-    if (page.mask) page.mask->UpdateMipmaps();
 }
 
 // Decoding frees blocks of many megabytes, which glibc would keep for the rest of the run.
@@ -55,6 +102,11 @@ void ReturnFreeMemory() {
 
 SpriteTextures::SpriteTextures(const Assets& assets, const SpriteLibrary& sprites)
     : assets_(assets), sprites_(sprites), placements_(sprites.All().size()) {
+#ifdef __GLIBC__
+    // Pixels are large and short-lived, and the helpers free theirs in heaps of their own, which malloc_trim cannot
+    // shrink. With the bar fixed, blocks above it go straight back; glibc would raise it after the first such block.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide_);
     maxSide_ = std::min(maxSide_, kLargestPage);
 }
@@ -88,8 +140,9 @@ void SpriteTextures::LoadPicture(const Sprite& sprite) {
     placements_[sprite.index].loaded = true;
     TexturePage& page = pictures_.emplace_back(sprite.index, SizeOf(sprite)).page;
     if (sprite.hasMask) page.mask.emplace(SizeOf(sprite), 1, page.colour.IsMipmapped());
-    Upload(sprite, page, {}, SizeOf(sprite), 0);
-    UpdateMipmaps(page);
+    Upload(sprite, ReadPixels(assets_, sprite, SizeOf(sprite), 0, 1), page, {}, 0);
+    page.colour.UpdateMipmaps();
+    if (page.mask) page.mask->UpdateMipmaps();
     ReturnFreeMemory();
 }
 
@@ -122,30 +175,46 @@ std::vector<const Sprite*> SpriteTextures::FillPage(const std::vector<const Spri
     }
     TexturePage& page = atlasPages_.emplace_back(TopOfPage(packed.size, packed.usedHeight), 4, true);
     if (maskHeight > 0) page.mask.emplace(TopOfPage(packed.size, maskHeight), 1, true);
-    std::vector<const Sprite*> leftOver;
+    std::vector<const Sprite*> leftOver, placed;
+    std::vector<PixelPoint> corners;
     for (size_t i = 0; i < sprites.size(); ++i) {
-        if (packed.places[i]) {
-            Upload(*sprites[i], page, *packed.places[i], cells[i], kMargin);
-        } else {
+        if (!packed.places[i]) {
             leftOver.push_back(sprites[i]);
+        } else {
+            placed.push_back(sprites[i]);
+            corners.push_back(*packed.places[i]);
         }
     }
-    if (packed.places.back()) page.WriteWhitePatch(*packed.places.back(), 4);
-    UpdateMipmaps(page);
+    Bitmap colourCopy{page.colour.LevelSize(kCellLevels - 1), 4};
+    std::optional<Bitmap> maskCopy;
+    if (page.mask) maskCopy.emplace(page.mask->LevelSize(kCellLevels - 1), 1);
+    // Decoding is most of the work, and needs no GL.
+    MakeInParallel(
+        placed.size(),
+        [&](size_t i) { return ReadPixels(assets_, *placed[i], CellOf(*placed[i]), kMargin, kCellLevels); },
+        [&](size_t i, SpritePixels pixels) {
+            if (pixels.colour.size() == kCellLevels) CopyInto(colourCopy, corners[i], pixels.colour.back());
+            if (pixels.mask.size() == kCellLevels) CopyInto(*maskCopy, corners[i], pixels.mask.back());
+            Upload(*placed[i], std::move(pixels), page, corners[i], kMargin);
+        });
+    if (packed.places.back())
+        CopyInto(colourCopy, *packed.places.back(), page.WriteWhitePatch(*packed.places.back(), 4, kCellLevels));
+    WriteSmallMipmaps(page.colour, std::move(colourCopy));
+    if (maskCopy) WriteSmallMipmaps(*page.mask, std::move(*maskCopy));
     return leftOver;
 }
 
-void SpriteTextures::Upload(const Sprite& sprite, TexturePage& page, PixelPoint corner, PixelSize cell, int margin) {
-    std::optional<Bitmap> colour = LoadPixels(assets_, sprite, sprite.isPhoto ? ".jpg" : ".png");
-    if (!colour) return;
-    if (margin > 0) placements_[sprite.index].silhouette = FindSilhouette(*colour);
-    colour->Premultiply();
-    if (margin > 0) colour = colour->Extruded(cell, margin);
-    page.colour.Write(corner, *colour);
-    if (const auto mask = sprite.hasMask ? LoadPixels(assets_, sprite, ".mask.png") : std::nullopt) {
-        page.mask->Write(corner, mask->FirstChannel().Extruded(cell, margin));
+void SpriteTextures::Upload(const Sprite& sprite, SpritePixels pixels, TexturePage& page, PixelPoint corner,
+                            int margin) {
+    for (const std::string& error : pixels.errors) LogError(error);
+    if (pixels.colour.empty()) return;
+    for (size_t level = 0; level < pixels.colour.size(); ++level) {
+        const PixelPoint at{corner.x >> level, corner.y >> level};
+        page.colour.Write(at, pixels.colour[level], static_cast<int>(level));
+        if (!pixels.mask.empty()) page.mask->Write(at, pixels.mask[level], static_cast<int>(level));
     }
-    placements_[sprite.index].page = &page;
-    placements_[sprite.index].coordinates =
-        page.colour.Coordinates({corner.x + margin, corner.y + margin}, SizeOf(sprite));
+    Placement& placement = placements_[sprite.index];
+    placement.silhouette = std::move(pixels.silhouette);
+    placement.page = &page;
+    placement.coordinates = page.colour.Coordinates({corner.x + margin, corner.y + margin}, SizeOf(sprite));
 }

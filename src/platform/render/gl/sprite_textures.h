@@ -9,6 +9,7 @@
 #include "platform/render/sprite.h"
 
 class DrawList;
+struct SpritePixels;
 
 class SpriteTextures {
 public:
@@ -44,7 +45,7 @@ private:
     void LoadPicture(const Sprite& sprite);
     void LoadAtlas(const std::string& atlas);
     std::vector<const Sprite*> FillPage(const std::vector<const Sprite*>& sprites);  // gives those left over
-    void Upload(const Sprite& sprite, TexturePage& page, PixelPoint corner, PixelSize cell, int margin);
+    void Upload(const Sprite& sprite, SpritePixels pixels, TexturePage& page, PixelPoint corner, int margin);
 
     const Assets& assets_;
     const SpriteLibrary& sprites_;

@@ -14,25 +14,33 @@ Texture::Texture(PixelSize size, int channels, bool mipmapped)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, Format(), size.width, size.height, 0, Format(), GL_UNSIGNED_BYTE, nullptr);
-
-    // Cleared in strips, so that no copy of a whole atlas is ever held.
-    const Bitmap strip{{size.width, std::min(size.height, 64)}, channels};
-    for (int y = 0; y < size.height; y += strip.size.height) {
-        Write({0, std::min(y, size.height - strip.size.height)}, strip);
+    for (int level = 0; level < Levels(); ++level) {
+        const PixelSize side = LevelSize(level);
+        glTexImage2D(GL_TEXTURE_2D, level, Format(), side.width, side.height, 0, Format(), GL_UNSIGNED_BYTE, nullptr);
+        // Cleared in strips, so that no copy of a whole atlas is ever held.
+        const Bitmap strip{{side.width, std::min(side.height, 64)}, channels};
+        for (int y = 0; y < side.height; y += strip.size.height) {
+            Write({0, std::min(y, side.height - strip.size.height)}, strip, level);
+        }
     }
 }
 
-void Texture::Write(PixelPoint corner, const Bitmap& bitmap) {
+void Texture::Write(PixelPoint corner, const Bitmap& bitmap, int level) {
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.width, bitmap.size.height, Format(),
+    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, bitmap.size.width, bitmap.size.height, Format(),
                     GL_UNSIGNED_BYTE, bitmap.bytes.data());
 }
 
 void Texture::UpdateMipmaps() {
     glBindTexture(GL_TEXTURE_2D, id_);
     if (mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+int Texture::Levels() const {
+    int levels = 1;
+    while (mipmapped_ && LevelSize(levels - 1) != PixelSize{1, 1}) ++levels;
+    return levels;
 }
 
 size_t Texture::Bytes() const {
@@ -49,9 +57,14 @@ Rect Texture::Coordinates(PixelPoint corner, PixelSize size) const {
 
 GLenum Texture::Format() const { return channels_ == 1 ? GL_LUMINANCE : channels_ == 2 ? GL_LUMINANCE_ALPHA : GL_RGBA; }
 
-void TexturePage::WriteWhitePatch(PixelPoint corner, int channels) {
+Bitmap TexturePage::WriteWhitePatch(PixelPoint corner, int channels, int levels) {
     Bitmap patch{kWhitePatch, channels};
     std::ranges::fill(patch.bytes, 255);
     colour.Write(corner, patch);
+    for (int level = 1; level < levels; ++level) {
+        patch = patch.HalfSize();
+        colour.Write({corner.x >> level, corner.y >> level}, patch, level);
+    }
     white = colour.Coordinates(corner, kWhitePatch).Centre();
+    return patch;
 }
