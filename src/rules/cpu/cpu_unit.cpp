@@ -1,5 +1,6 @@
 // How a CPU player's unit picks its task and carries it out. The order of the tests is also the order of the dice.
 #include "board/map_generator.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -189,6 +190,7 @@ HexPoint UnitCharacter::GetBestPointUpForTheDestination(HexPoint target) const {
     if (!path) return target;
     const auto blocked =
         std::find_if_not(path->begin() + 1, path->end(), access.Test(&Access::IsCellGroundUnitAccessible));
+    Log(std::to_string(blocked - path->begin()));  // how many cells of the way are free: the log tells a stuck raid
     return *std::prev(blocked);
 }
 
