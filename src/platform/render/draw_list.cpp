@@ -34,6 +34,7 @@ struct Cuts {
 }  // namespace
 
 void DrawList::Begin(const Camera& camera) {
+    source_ = &camera;
     view_ = camera.View();
     shown_ = screen_ = {{}, camera.ScreenSize()};
     worldToScreen_ = Affine::From(camera.WorldToScreen({}), 0, Vec2{1, 1} * camera.PixelsPerUnit());

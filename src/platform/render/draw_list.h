@@ -22,7 +22,8 @@ class DrawList {
 public:
     void Begin(const Camera& camera);
 
-    const Rect& View() const { return view_; }  // in the world
+    const Rect& View() const { return view_; }        // in the world
+    const Camera* Source() const { return source_; }  // whose frame this is: another camera means another scene
 
     // The sprite at its own size, with its pivot at the origin.
     void AddSprite(Sorting sorting, const Sprite& sprite, const Affine& transform, const Paint& paint);
@@ -85,6 +86,7 @@ private:
     Item& Queue(Sorting sorting, const Affine& frame, const Paint& paint);
     void Sort();
 
+    const Camera* source_ = nullptr;
     Rect view_, screen_;
     Rect shown_;  // of the screen, under the clip
     Affine worldToScreen_;

@@ -197,6 +197,31 @@ TEST_F(RendererTest, APictureIsLetGoWhenUnusedAndComesBack) {
     }
 }
 
+TEST_F(RendererTest, AnAtlasThatTheNextSceneDoesNotDrawIsLetGoAndComesBack) {
+    const size_t bytes = screen.Stats().textureBytes;
+    list.AddSprite({}, Get("set/red"), {}, {});
+    Draw();
+    const size_t withAtlas = screen.Stats().textureBytes;
+    ASSERT_GT(withAtlas, bytes);
+    for (int frame = 0; frame < 200; ++frame) screen.Prepare(list);  // the same scene keeps it, drawn or not
+    EXPECT_EQ(screen.Stats().textureBytes, withAtlas);
+
+    Camera next{display};
+    next.position = camera.position;
+    next.orthographicSize = camera.orthographicSize;
+    for (int frame = 0; frame < 40; ++frame) {
+        list.Begin(next);
+        screen.Prepare(list);
+    }
+    EXPECT_EQ(screen.Stats().textureBytes, bytes);
+    list.Begin(next);
+    list.AddSprite({}, Get("set/red"), {}, {});
+    screen.Draw(list);
+    picture = screen.Read();
+    EXPECT_THAT(At(8, 8), IsAbout(kRed));
+    EXPECT_EQ(screen.Stats().textureBytes, withAtlas);
+}
+
 TEST_F(RendererTest, APictureIsLetGoAtOnceWhenAnotherTakesItsPlace) {
     list.AddSprite({}, Get("own/picture"), {}, {});
     Draw();

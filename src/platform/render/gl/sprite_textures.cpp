@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kLargestPage = 4096;
 constexpr int kFramesKept = 120;
+constexpr int kFramesToSettle = 30;  // a scene shows what it needs within its first frames, fades and all
 constexpr int kLargeBlock = 1 << 20;
 
 // With this margin, and cells on multiples of it, no neighbour shows in a sprite drawn at down to a quarter its size.
@@ -117,6 +118,36 @@ void SpriteTextures::BeginFrame(const DrawList& list) {
         if (item.sprite) placements_[item.sprite->index].lastFrame = frame_;
     }
     DropPicturesUnusedFor(kFramesKept);
+    if (list.Source() != scene_) {
+        scene_ = list.Source();
+        sceneShownAt_ = frame_;
+        sceneSettled_ = false;
+    } else if (!sceneSettled_ && frame_ - sceneShownAt_ >= kFramesToSettle) {
+        sceneSettled_ = true;
+        DropAtlasesUnusedSince(sceneShownAt_);
+    }
+}
+
+// What the last scene alone used would otherwise stay beside what this one uses.
+void SpriteTextures::DropAtlasesUnusedSince(int frame) {
+    std::map<std::string, int> lastDrawn;
+    for (const auto& [name, sprite] : sprites_.All()) {
+        if (!sprite.atlas.empty())
+            lastDrawn[sprite.atlas] = std::max(lastDrawn[sprite.atlas], placements_[sprite.index].lastFrame);
+    }
+    bool dropped = false;
+    for (auto atlas = atlasPages_.begin(); atlas != atlasPages_.end();) {
+        if (lastDrawn[atlas->first] >= frame) {
+            ++atlas;
+            continue;
+        }
+        for (const auto& [name, sprite] : sprites_.All()) {
+            if (sprite.atlas == atlas->first) placements_[sprite.index] = {};
+        }
+        atlas = atlasPages_.erase(atlas);
+        dropped = true;
+    }
+    if (dropped) ReturnFreeMemory();
 }
 
 void SpriteTextures::DropPicturesUnusedFor(int frames) {
@@ -130,7 +161,9 @@ void SpriteTextures::DropPicturesUnusedFor(int frames) {
 
 size_t SpriteTextures::Bytes() const {
     size_t bytes = 0;
-    for (const TexturePage& page : atlasPages_) bytes += page.Bytes();
+    for (const auto& [atlas, pages] : atlasPages_) {
+        for (const TexturePage& page : pages) bytes += page.Bytes();
+    }
     for (const Picture& picture : pictures_) bytes += picture.page.Bytes();
     return bytes;
 }
@@ -158,11 +191,13 @@ void SpriteTextures::LoadAtlas(const std::string& atlas) {
         }
     }
     std::ranges::stable_partition(waiting, &Sprite::hasMask);  // so that the page's mask can end where they do
-    while (!waiting.empty()) waiting = FillPage(waiting);
+    std::list<TexturePage>& pages = atlasPages_[atlas];
+    while (!waiting.empty()) waiting = FillPage(pages, waiting);
     ReturnFreeMemory();
 }
 
-std::vector<const Sprite*> SpriteTextures::FillPage(const std::vector<const Sprite*>& sprites) {
+std::vector<const Sprite*> SpriteTextures::FillPage(std::list<TexturePage>& pages,
+                                                    const std::vector<const Sprite*>& sprites) {
     std::vector<PixelSize> cells;
     for (const Sprite* sprite : sprites) cells.push_back(CellOf(*sprite));
     cells.push_back(TexturePage::kWhitePatch);
@@ -173,7 +208,7 @@ std::vector<const Sprite*> SpriteTextures::FillPage(const std::vector<const Spri
     for (size_t i = 0; i < masked; ++i) {
         if (packed.places[i]) maskHeight = std::max(maskHeight, packed.places[i]->y + cells[i].height);
     }
-    TexturePage& page = atlasPages_.emplace_back(TopOfPage(packed.size, packed.usedHeight), 4, true);
+    TexturePage& page = pages.emplace_back(TopOfPage(packed.size, packed.usedHeight), 4, true);
     if (maskHeight > 0) page.mask.emplace(TopOfPage(packed.size, maskHeight), 1, true);
     std::vector<const Sprite*> leftOver, placed;
     std::vector<PixelPoint> corners;

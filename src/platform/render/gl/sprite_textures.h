@@ -1,13 +1,17 @@
-// The sprites' pixels on the GL. An atlas is packed when one of its sprites is first drawn, and stays; a picture with
-// a texture of its own is let go once it has not been drawn for a while, or another one takes its place.
+// The sprites' pixels on the GL. An atlas is packed when one of its sprites is first drawn, and stays while its scene
+// lasts: one that a newly shown scene has not drawn in its first half second is let go. A picture with a texture of
+// its own is let go once it has not been drawn for a while, or another one takes its place.
 #pragma once
 
 #include <list>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/render/gl/texture.h"
 #include "platform/render/sprite.h"
 
+class Camera;
 class DrawList;
 struct SpritePixels;
 
@@ -42,16 +46,21 @@ private:
     };
 
     void DropPicturesUnusedFor(int frames);
+    void DropAtlasesUnusedSince(int frame);
     void LoadPicture(const Sprite& sprite);
     void LoadAtlas(const std::string& atlas);
-    std::vector<const Sprite*> FillPage(const std::vector<const Sprite*>& sprites);  // gives those left over
+    // Gives those left over.
+    std::vector<const Sprite*> FillPage(std::list<TexturePage>& pages, const std::vector<const Sprite*>& sprites);
     void Upload(const Sprite& sprite, SpritePixels pixels, TexturePage& page, PixelPoint corner, int margin);
 
     const Assets& assets_;
     const SpriteLibrary& sprites_;
     int maxSide_ = 0;
     int frame_ = 0;
-    std::vector<Placement> placements_;  // by Sprite::index
-    std::list<TexturePage> atlasPages_;
+    std::vector<Placement> placements_;                         // by Sprite::index
+    std::map<std::string, std::list<TexturePage>> atlasPages_;  // by atlas
+    const Camera* scene_ = nullptr;                             // the source of the last frame's list
+    int sceneShownAt_ = 0;
+    bool sceneSettled_ = true;
     std::list<Picture> pictures_;
 };
