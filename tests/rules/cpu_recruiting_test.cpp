@@ -206,3 +206,15 @@ TEST_F(CpuRecruiting, TheAirAndNavalPickersAnswerWhatTheySee) {
     ExpectPool({41}, [&] { return hq.GetPossibleUnitToRecruitNaval(Faction::Terran, destroyer); });
     ExpectPool({40, 41, 41, 41, 43, 43, 43}, [&] { return hq.GetPossibleUnitToRecruitNaval(Faction::Bug, cruiser); });
 }
+
+// A turn that outlives its game finds the owner gone from the list: the base then plans and buys nothing.
+TEST_F(CpuRecruiting, ABaseWhoseOwnerIsGoneBuysNothing) {
+    for (const int owner : {0, 9}) {
+        hq.belongToPlayer = owner;
+        hq.currentTask = Location::Task::Buy;
+        hq.taskPriority = Location::Priority::Now;
+        hq.AssignTasks();
+        hq.ExecuteTask();
+        EXPECT_EQ(generator.units.GetAnyUnitWithPoint(hq.myPoint), nullptr) << owner;
+    }
+}

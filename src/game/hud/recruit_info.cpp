@@ -39,7 +39,9 @@ RecruitInfo::RecruitInfo(GameManager& manager, ui::Element& parent, std::functio
       name_(Label(titles_, kName + "name", kHeading.Colored(kAccent))),
       class_(MakeStat(titles_, kName + "class", "")),
       description_(
-          Label(RecruitUnitsInfoPanel, kName + "desc", kBody.Sized(26), {.grow = 1, .justify = ui::Align::Start})),
+          // Bounded, so that however long a text file makes it, the panel and its close button stay on screen.
+          Label(RecruitUnitsInfoPanel, kName + "desc", kBody.Sized(26),
+                {.maxHeight = 420, .grow = 1, .justify = ui::Align::Start})),
       figures_(ui::Row(RecruitUnitsInfoPanel, {.padding = {12, 0}, .gap = 20})),
       health_(ExplainedStat(figures_, manager.tooltips, kName + "health", "icons/health", LineTip::health)),
       defense_(ExplainedStat(figures_, manager.tooltips, kName + "defense", "icons/defense", LineTip::cover)),

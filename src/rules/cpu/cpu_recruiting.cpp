@@ -111,7 +111,9 @@ const ByFaction* CounterTo(UnitId enemy, std::span<const Counter> table) {
 bool Location::CanRecruitHere() const { return IsHQ() && !generator.units.HasGroundUnitHere(myPoint); }
 
 void Location::AssignTasks() {
-    const PlayerInfo& owner = *generator.players.Find(belongToPlayer);
+    const PlayerInfo* found = generator.players.Find(belongToPlayer);
+    if (!found) return;  // a neutral location, or one whose owner left the game, plans nothing
+    const PlayerInfo& owner = *found;
     const bool isEasy = owner.cpuDifficlty == Difficulty::Easy, isHard = owner.cpuDifficlty == Difficulty::Hard;
     Dice& dice = generator.dice;
     const auto plan = [&](Task task, Priority priority = Priority::Now) {
@@ -149,7 +151,9 @@ void Location::ExecuteTask() {
     if (currentTask == Task::Save || taskPriority == Priority::None) return;
     if ((taskPriority == Priority::Sometimes && dice.Range(0, 4) != 0) || !CanRecruitHere()) return;
 
-    PlayerInfo& owner = *generator.players.Find(belongToPlayer);
+    PlayerInfo* found = generator.players.Find(belongToPlayer);
+    if (!found) return;
+    PlayerInfo& owner = *found;
     const bool isHard = owner.cpuDifficlty == Difficulty::Hard;
     const bool isOpening = isHard && generator.turnCounter <= 2 && owner.listOfUnits.size() <= 1;
     if (isOpening) possibleUnitToRecruit = GetInitialUnit(owner.faction);

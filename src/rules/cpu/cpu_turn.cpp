@@ -58,6 +58,8 @@ FrameRoutine PlayCpuTurn(MapGenerator& generator, int playerNumber) {
         co_await Seconds(0.1f);
     }
 
+    // The players may have been set up anew while the units acted; this turn is then over.
+    if (generator.players.Find(playerNumber) != &player) co_return;
     player.isSecondRecruitRound = true;
     for (Location* location : generator.listOfLocations) {
         if (location->belongToPlayer == playerNumber && location->IsHQ()) Recruit(*location);

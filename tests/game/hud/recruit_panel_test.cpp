@@ -1,3 +1,4 @@
+#include "common/localization.h"
 #include "game/hud/hud_fixture.h"
 
 namespace {
@@ -32,6 +33,21 @@ TEST(RecruitPanel, APurchaseNeedsThePriceAndRoomForItsKind) {
     EXPECT_FALSE(game.Refuses(kDeploy));
     EXPECT_EQ(game.Generator().units.GetUnitAirWithPoint(HudGame::kHQ)->UNIT_ID, UnitId::chopper);
     EXPECT_EQ(game.Player(0).currentCredits, 2000 - 725);
+}
+
+// A damaged text file once made a description so long that the panel pushed its close button off the screen.
+TEST(RecruitPanel, AnyLengthOfDescriptionLeavesThePanelClosable) {
+    HudGame game;
+    std::map<std::string, std::string, std::less<>>& texts = LocalizationManager::instance().localizedText;
+    const std::string kept = texts["marineDesc"];
+    texts["marineDesc"].clear();
+    for (int i = 0; i < 500; ++i) texts["marineDesc"] += "many words ";
+    game.ClickOn(HudGame::kHQ);
+    game.Use("PressSelectUnitToRecruit:0");
+    texts["marineDesc"] = kept;
+    EXPECT_NO_THROW(game.Press("CloseRecruitUnitsPanel"));
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Shows("RecruitUnitsPanel"));
 }
 
 TEST(RecruitPanel, ShipsNeedWaterAndAPickDoesNotCarryOverToAnotherHQ) {
