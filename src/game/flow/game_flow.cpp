@@ -132,6 +132,7 @@ FrameRoutine GameFlow::ExitToMainMenu() {
     manager_.generator.StopMatch();
     PressSaveGameForContinueLater();
     co_await FadeToBlack(kExitFadeSeconds);
+    manager_.generator.StopMatch();
     manager_.object.scene.platform.LoadSceneAsync("MainMenu");
 }
 
@@ -169,6 +170,7 @@ FrameRoutine GameFlow::LeaveGame() {
     // Not sooner: the black screen between two humans must not lift before the fader is down.
     manager_.hud.Hide();
     manager_.boardInput.EndPress();
+    manager_.generator.StopMatch();  // again: a turn may have been ended while the screen went dark
     manager_.generator.playersInfo.clear();
     manager_.settings.hasStartedTheGame = false;
     manager_.outcome = Outcome::None;
