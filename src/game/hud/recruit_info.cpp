@@ -30,7 +30,8 @@ ui::Text& AddPrice(ui::Element& button) {
 
 RecruitInfo::RecruitInfo(GameManager& manager, ui::Element& parent, std::function<void()> onDeploy)
     : HudPart(manager),
-      well_(Inset(parent, {}, {.width = 560, .padding = kGap})),
+      // Bounded, so that however long a damaged text file makes a line, the panel and its close button stay on screen.
+      well_(Inset(parent, {}, {.width = 560, .maxHeight = 760, .padding = kGap})),
       hint_(MakeHint(well_)),
       RecruitUnitsInfoPanel(ui::Column(well_, {.grow = 1, .gap = kTight}, "RecruitUnitsInfoPanel")),
       heading_(ui::Row(RecruitUnitsInfoPanel, {.gap = kGap})),
@@ -38,10 +39,8 @@ RecruitInfo::RecruitInfo(GameManager& manager, ui::Element& parent, std::functio
       titles_(ui::Column(heading_, {.grow = 1, .gap = 4})),
       name_(Label(titles_, kName + "name", kHeading.Colored(kAccent))),
       class_(MakeStat(titles_, kName + "class", "")),
-      description_(
-          // Bounded, so that however long a text file makes it, the panel and its close button stay on screen.
-          Label(RecruitUnitsInfoPanel, kName + "desc", kBody.Sized(26),
-                {.maxHeight = 420, .grow = 1, .justify = ui::Align::Start})),
+      description_(Label(RecruitUnitsInfoPanel, kName + "desc", kBody.Sized(26),
+                         {.maxHeight = 420, .grow = 1, .justify = ui::Align::Start})),
       figures_(ui::Row(RecruitUnitsInfoPanel, {.padding = {12, 0}, .gap = 20})),
       health_(ExplainedStat(figures_, manager.tooltips, kName + "health", "icons/health", LineTip::health)),
       defense_(ExplainedStat(figures_, manager.tooltips, kName + "defense", "icons/defense", LineTip::cover)),

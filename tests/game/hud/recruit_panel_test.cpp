@@ -39,12 +39,12 @@ TEST(RecruitPanel, APurchaseNeedsThePriceAndRoomForItsKind) {
 TEST(RecruitPanel, AnyLengthOfDescriptionLeavesThePanelClosable) {
     HudGame game;
     std::map<std::string, std::string, std::less<>>& texts = LocalizationManager::instance().localizedText;
-    const std::string kept = texts["marineDesc"];
+    const std::map<std::string, std::string, std::less<>> kept = texts;
     texts["marineDesc"].clear();
-    for (int i = 0; i < 500; ++i) texts["marineDesc"] += "many words ";
+    for (int i = 0; i < 500; ++i) texts["marineDesc"] += "many words ", texts["marine"] += "Marine\n";
     game.ClickOn(HudGame::kHQ);
     game.Use("PressSelectUnitToRecruit:0");
-    texts["marineDesc"] = kept;
+    texts = kept;
     EXPECT_NO_THROW(game.Press("CloseRecruitUnitsPanel"));
     game.Wait(0.5);
     EXPECT_FALSE(game.Shows("RecruitUnitsPanel"));
