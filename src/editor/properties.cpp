@@ -31,9 +31,7 @@ void LocationProperties::RefreshSelectedTileOnMapEditor(Location* location) {
     panel_.SetActive(location);
     location_ = location;
     if (!location) return;
-    name_.SetText(location->GetName());
-    picture_.SetSprite(location->GetImageOfLocation());
-    picture_.paint.team = ColorOfOwner(location->belongToPlayer);
+    ShowHeading(location->GetName(), location->GetImageOfLocation(), location->belongToPlayer);
     owner_.SetValue(location->belongToPlayer);
 }
 
@@ -62,9 +60,7 @@ void UnitProperties::RefreshSelectedUnitOnMapEditor(UnitCharacter* unit) {
     panel_.SetActive(unit);
     unit_ = unit;
     if (!unit) return;
-    name_.SetText(unit->GetName());
-    picture_.SetSprite(PortraitOf(unit->UNIT_ID));
-    picture_.paint.team = ColorOfOwner(unit->belongToPlayer);
+    ShowHeading(unit->GetName(), PortraitOf(unit->UNIT_ID), unit->belongToPlayer);
     owner_.SetValue(unit->belongToPlayer);
     veterancy_.SetValue(unit->veterancyLevel);
     facingSide_.SetValue(unit->facingSide);
