@@ -1,6 +1,7 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -134,4 +135,22 @@ DrawList::Item& DrawList::Queue(Sorting sorting, const Affine& frame, const Pain
                                     .clip = inWorld ? std::int16_t{-1} : clip_});
 }
 
-void DrawList::Sort() { std::ranges::sort(keys_); }
+// A key's place in items_ rises with arrival, so sorting by the rest of it alone, stably, gives the order of whole
+// keys. A byte at a time, skipping the bytes in which all keys agree: a layer and its orders differ in few.
+void DrawList::Sort() {
+    constexpr int kFirstSortedBit = 24;
+    std::array<std::array<std::uint32_t, 256>, (64 - kFirstSortedBit) / 8> counts{};
+    for (const std::uint64_t key : keys_) {
+        for (size_t pass = 0; pass < counts.size(); ++pass) ++counts[pass][key >> (kFirstSortedBit + 8 * pass) & 0xFF];
+    }
+    sortedKeys_.resize(keys_.size());
+    for (size_t pass = 0; pass < counts.size(); ++pass) {
+        const int shift = kFirstSortedBit + 8 * static_cast<int>(pass);
+        std::array<std::uint32_t, 256>& starts = counts[pass];
+        if (keys_.empty() || starts[keys_.front() >> shift & 0xFF] == keys_.size()) continue;
+        std::uint32_t start = 0;
+        for (std::uint32_t& count : starts) start += std::exchange(count, start);
+        for (const std::uint64_t key : keys_) sortedKeys_[starts[key >> shift & 0xFF]++] = key;
+        keys_.swap(sortedKeys_);
+    }
+}

@@ -94,7 +94,8 @@ private:
     float grayScale_ = 0;
     std::int16_t clip_ = -1;
     std::vector<Item> items_;
-    std::vector<std::uint64_t> keys_;  // layer, order and place in items_, from the high bits down
+    std::vector<std::uint64_t> keys_;        // layer, order and place in items_, from the high bits down
+    std::vector<std::uint64_t> sortedKeys_;  // Sort's own, kept for its room
     std::vector<TextLayout::Glyph> glyphs_;
     std::vector<Rect> clips_;
 };

@@ -32,13 +32,22 @@ public:
         }
     }
 
-    // Gives each member with what is kept beside it, as it was before the member was visited.
-    template <class Visit>
-    void ForEachWithKept(Visit visit) const {
+    // Appends the slots, in order, of the members that `choose` picks by what is kept beside them alone, so that a
+    // walk over a crowd touches none of those that it passes over.
+    template <class Choose>
+    void Pick(std::vector<std::int32_t>& slots, Choose choose) const {
+        // Without a branch, since which are picked is as good as random.
+        size_t picked = slots.size();
+        slots.resize(picked + entries_.size());
         for (size_t i = 0, count = entries_.size(); i < count; ++i) {
-            if (T* member = entries_[i].member) visit(*member, Kept(entries_[i].kept));
+            slots[picked] = static_cast<std::int32_t>(i);
+            picked += entries_[i].member != nullptr && choose(entries_[i].kept);
         }
+        slots.resize(picked);
     }
+
+    // A slot keeps its member until it leaves, and is not given to another until Compact.
+    T* At(std::int32_t slot) const { return entries_[slot].member; }  // null once it has left
 
     Kept& KeptFor(std::int32_t slot) { return entries_[slot].kept; }  // of a listed member
 

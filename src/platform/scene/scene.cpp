@@ -18,6 +18,13 @@ SceneObject* FindTagged(SceneObject& object, std::string_view tag) {
     return nullptr;
 }
 
+// Asks for the first two cache lines of an object, which hold what drawing reads of it, without waiting for them.
+void Fetch(const void* object) {
+    if (!object) return;
+    __builtin_prefetch(object);
+    __builtin_prefetch(static_cast<const char*>(object) + 64);
+}
+
 }  // namespace
 
 Scene::Scene(Platform& platform, std::string name)
@@ -55,12 +62,22 @@ void Scene::Step(float realDt) {
     hitAreas.Compact();
 }
 
+// The kept bounds lie side by side, but what passes them is scattered in memory among all that does not. Each such
+// drawable, and then its object, is fetched a few places before it is drawn, so that the waits overlap.
 void Scene::Draw(DrawList& list) const {
     list.Begin(camera);
     const Rect view = list.View();
-    drawables.ForEachWithKept([&](Drawable& drawable, const KnownBounds& last) {
-        if (!last.known || last.world.Overlaps(view)) drawable.Draw(list);
-    });
+    inView_.clear();
+    drawables.Pick(inView_, [&](const KnownBounds& last) { return !last.known || last.world.Overlaps(view); });
+    constexpr size_t kAhead = 8;
+    const size_t count = inView_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count) Fetch(drawables.At(inView_[i + 2 * kAhead]));
+        if (i + kAhead < count) {
+            if (const Drawable* soon = drawables.At(inView_[i + kAhead])) Fetch(&soon->object);
+        }
+        if (Drawable* drawable = drawables.At(inView_[i])) drawable->Draw(list);
+    }
 }
 
 SceneObject* Scene::FindWithTag(std::string_view tag) const { return FindTagged(*root_, tag); }

@@ -61,6 +61,7 @@ private:
     Roster<Component> updating_;
     Roster<Animator> sleepers_;  // see Animator::SleepOutOfView
     RoutineScheduler routines_;
+    mutable std::vector<std::int32_t> inView_;   // Draw's own, kept for its room
     std::vector<SceneObject*> bereavedParents_;  // of the objects destroyed in this frame
     std::unique_ptr<SceneObject> root_;
 };
