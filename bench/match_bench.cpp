@@ -64,7 +64,7 @@ void FirstStepOfAWalk(benchmark::State& state) {
 }
 
 // Every CPU unit looks round, picks its task and sets out. To stay within 0.5 ms a unit, and 400 units within 2.5 times
-// the cost of 200.
+// the cost of 200. Each iteration is a new board: a ratio over a hundred of them does not hang on a few.
 void Think(benchmark::State& state, Land land) {
     std::optional<Skirmish> match;
     std::uint64_t seed = 0, thinkers = 0;
@@ -114,7 +114,7 @@ void Armies(benchmark::internal::Benchmark* run) { run->Arg(200)->Arg(400)->Unit
 BENCHMARK(SelectUnit)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepWithSightUpdate)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstStepOfAWalk)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Think, open, Land::Rough)->Apply(Armies)->Iterations(20);
-BENCHMARK_CAPTURE(Think, unreachable, Land::WalledInLocations)->Apply(Armies)->Iterations(20);
+BENCHMARK_CAPTURE(Think, open, Land::Rough)->Apply(Armies)->Iterations(100);
+BENCHMARK_CAPTURE(Think, unreachable, Land::WalledInLocations)->Apply(Armies)->Iterations(100);
 BENCHMARK_CAPTURE(PlayRound, open, Land::Rough)->Apply(Armies)->Iterations(1);
 BENCHMARK_CAPTURE(PlayRound, unreachable, Land::WalledInLocations)->Apply(Armies)->Iterations(1);

@@ -80,11 +80,16 @@ struct UnitData {
     bool IsSuperCarrier() const { return UNIT_ID == superCarrier; }
     bool IsHovercraftTransport() const { return UNIT_ID == hovercraft; }
 
+    // What the searches of the board ask of every unit that they pass, together at the front.
     UnitId UNIT_ID = marine;
-    std::string UNIT_ID_INTERNAL;  // this one unit's; passengers name their transport by it
     int belongToPlayer = 0;
-
     TypeOfUnit typeOfUnit = TypeOfUnit::heavyArmor;
+    bool isUnitGroupActive = false;  // in play
+    bool isBeingTransported = false;
+    bool isUnderground = false;
+    bool isCapturingLocation = false;
+
+    std::string UNIT_ID_INTERNAL;  // this one unit's; passengers name their transport by it
     int maxHealth = 0, currentHealth = 0, currentDefense = 0;
     int MaxNumberOfMoves = 1, NumberOfMoves = 1, MaxNumberOfAttacks = 1, NumberOfAttacks = 1;
     int MinAttackRange = 1, MaxAttackRange = 1, LineOfSight = 2;
@@ -98,12 +103,10 @@ struct UnitData {
     bool canEnterGroundLargeTransport = false, canEnterLargeAirTransport = false;
     int maxTroopsTransport = 0;
     int transportWillTransportHowMany = 0;  // the passengers that a CPU transport waits for
-    bool isBeingTransported = false;
     std::string myTransport_ID_INTERNAL;
 
-    bool isUnitGroupActive = false;  // in play
-    bool canSpawn = true;            // free to be used for a new unit
-    bool canAction = false, justSpawned = false, isCapturingLocation = false, isUnderground = false;
+    bool canSpawn = true;  // free to be used for a new unit
+    bool canAction = false, justSpawned = false;
     int abilityCooldown = 0;  // ready below 1
 
     int veterancyLevel = 0, currentxp = 0;

@@ -200,3 +200,14 @@ TEST_F(BoardInputTest, TheMenuCanBePressedWhereverItsCellLies) {
         }
     }
 }
+
+// A hole is no more part of the board to a click than the space round it: nothing lands there.
+TEST_F(BoardInputTest, AHoleTakesNoClick) {
+    generator.Cell({2, 0}).RemoveTile();
+    for (const HexPoint point : {HexPoint{2, 0}, HexPoint{-2, 0}}) {
+        generator.abilities.armed = Ability::DropMarine;
+        game.Cell(point.x, point.y);
+        game.Wait(4);
+        EXPECT_EQ(generator.units.HasGroundUnitHere(point), point.x < 0) << point.x;
+    }
+}

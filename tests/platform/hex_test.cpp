@@ -89,12 +89,24 @@ TEST(HexPath, FastSearchesAgreeWithAPlainScanOnRandomBoards) {
     for (int round = 0; round < 400; ++round) {
         std::vector<int> costs(grid.Size());  // 0 is a wall
         for (int& cost : costs) cost = dice.Range(0, 3);
-        const auto isOpen = [&](HexPoint point) { return costs[grid.IndexOf(point)] > 0; };
+        std::vector<int> asked(grid.Size());  // the test costs, so no search asks it twice of a cell
+        const auto isOpen = [&](HexPoint point) {
+            return ++asked[grid.IndexOf(point)], costs[grid.IndexOf(point)] > 0;
+        };
+        const auto askedOnce = [&] {
+            return std::ranges::max(std::exchange(asked, std::vector<int>(grid.Size()))) <= 1;
+        };
         const auto stepCost = [&](HexPoint, HexPoint to) { return costs[grid.IndexOf(to)]; };
         const HexPoint start = dice.RandomItem(grid.Points()), goal = dice.RandomItem(grid.Points());
         const std::optional<HexPath> expected = ScanningSearch(grid, start, goal, costs);
         ASSERT_EQ(FindPath(grid, start, goal, isOpen, stepCost), expected) << "round " << round;
-        ASSERT_EQ(Reachability(grid, start, isOpen).Reaches(goal), expected.has_value());
+        ASSERT_TRUE(askedOnce());
+        Reachability reach(grid, start, isOpen);
+        ASSERT_EQ(reach.Reaches(goal), expected.has_value());
+        ASSERT_EQ(reach.Reaches(goal), reach.Reaches(start) && expected.has_value());
+        ASSERT_TRUE(askedOnce());
+        FindPointsInRange(grid, start, 5, isOpen, stepCost);
+        ASSERT_TRUE(askedOnce());
         outcomes.insert(expected.has_value());
     }
     EXPECT_EQ(outcomes.size(), 2u);

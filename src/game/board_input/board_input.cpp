@@ -76,12 +76,13 @@ void BoardInput::Press(const WalkableCell& cell) {
     if (inGame && !covered) tileInfo.SetTileInfo(cell);
 }
 
+// In a game a hole takes no click, as it takes no press: a drop pod would land off the board.
 void BoardInput::Release(const WalkableCell& cell) {
     MapGenerator& generator = manager_.generator;
     if (generator.actionMenu.IsShown()) return;
     if (manager_.settings.IsEditor()) {
         if (onEditorClick) onEditorClick(cell.myPoint);
-    } else if (manager_.settings.hasStartedTheGame && generator.turns.canDoAnyPlayerAction) {
+    } else if (cell.IsPartOfMap && manager_.settings.hasStartedTheGame && generator.turns.canDoAnyPlayerAction) {
         generator.selection.SetClickAction(cell.myPoint);
     }
 }

@@ -18,12 +18,35 @@ struct Candidate {
 
 using OpenSet = std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>>;
 
+// The access test of each cell asked once per search: a blocked cell is met again from each of its neighbours, and
+// the test is what costs, since it looks for units on the cell.
+class AccessMemo {
+public:
+    AccessMemo(const HexGrid& grid, const AccessTest& isAccessible)
+        : grid_(grid), isAccessible_(isAccessible), known_(grid.Size(), kUnknown) {}
+
+    bool operator()(HexPoint point) {
+        signed char& known = known_[grid_.IndexOf(point)];
+        if (known == kUnknown) known = isAccessible_(point) ? 1 : 0;
+        return known == 1;
+    }
+
+private:
+    static constexpr signed char kUnknown = -1;
+
+    const HexGrid& grid_;
+    const AccessTest& isAccessible_;
+    std::vector<signed char> known_;
+};
+
 }  // namespace
 
 std::optional<HexPath> FindPath(const HexGrid& grid, HexPoint start, HexPoint goal, const AccessTest& isAccessible,
                                 const StepCost& stepCost) {
     if (start == goal) return HexPath{start};
-    if (!grid.Contains(goal) || !isAccessible(goal)) return std::nullopt;
+    if (!grid.Contains(goal)) return std::nullopt;
+    AccessMemo canEnter(grid, isAccessible);
+    if (!canEnter(goal)) return std::nullopt;
 
     struct Node {
         int cost = -1;  // not reached yet
@@ -54,7 +77,7 @@ std::optional<HexPath> FindPath(const HexGrid& grid, HexPoint start, HexPoint go
         for (const HexPoint point : grid.Neighbours(best.point)) {
             Node& next = nodes[grid.IndexOf(point)];
             if (next.cost >= 0 && next.cost <= current.cost) continue;
-            if (!isAccessible(point)) continue;
+            if (!canEnter(point)) continue;
             const int cost = current.cost + stepCost(best.point, point);
             if (next.cost >= 0 && next.cost <= cost) continue;
             next.cost = cost;
@@ -74,6 +97,7 @@ std::vector<HexPoint> FindPointsInRange(const HexGrid& grid, HexPoint start, int
                                         const StepCost& stepCost) {
     std::vector<HexPoint> result;
     std::vector<bool> reached(grid.Size());
+    AccessMemo canEnter(grid, isAccessible);
     OpenSet open;
     int found = 0;
     reached[grid.IndexOf(start)] = true;
@@ -84,7 +108,7 @@ std::vector<HexPoint> FindPointsInRange(const HexGrid& grid, HexPoint start, int
         result.push_back(best.point);
         if (best.score >= range) continue;
         for (const HexPoint point : grid.Neighbours(best.point)) {
-            if (reached[grid.IndexOf(point)] || !isAccessible(point)) continue;
+            if (reached[grid.IndexOf(point)] || !canEnter(point)) continue;
             const int cost = best.score + stepCost(best.point, point);
             if (cost > range) continue;
             reached[grid.IndexOf(point)] = true;
@@ -95,19 +119,25 @@ std::vector<HexPoint> FindPointsInRange(const HexGrid& grid, HexPoint start, int
 }
 
 Reachability::Reachability(const HexGrid& grid, HexPoint start, AccessTest isAccessible)
-    : grid_(grid), isAccessible_(std::move(isAccessible)), reached_(grid.Size()), found_{start} {
-    reached_[grid.IndexOf(start)] = true;
+    : grid_(grid), isAccessible_(std::move(isAccessible)), state_(grid.Size(), kUntested), found_{start} {
+    state_[grid.IndexOf(start)] = kReached;
+}
+
+bool Reachability::CanEnter(int index, HexPoint point) {
+    if (state_[index] == kUntested) state_[index] = isAccessible_(point) ? kOpen : kBlocked;
+    return state_[index] != kBlocked;
 }
 
 bool Reachability::Reaches(HexPoint goal) {
     const int goalIndex = grid_.IndexOf(goal);
-    if (!reached_[goalIndex] && !isAccessible_(goal)) return false;
-    while (!reached_[goalIndex] && expanded_ < found_.size()) {
+    if (!CanEnter(goalIndex, goal)) return false;
+    while (state_[goalIndex] != kReached && expanded_ < found_.size()) {
         for (const HexPoint point : grid_.Neighbours(found_[expanded_++])) {
-            if (reached_[grid_.IndexOf(point)] || !isAccessible_(point)) continue;
-            reached_[grid_.IndexOf(point)] = true;
+            const int index = grid_.IndexOf(point);
+            if (state_[index] == kReached || !CanEnter(index, point)) continue;
+            state_[index] = kReached;
             found_.push_back(point);
         }
     }
-    return reached_[goalIndex];
+    return state_[goalIndex] == kReached;
 }

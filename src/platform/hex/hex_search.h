@@ -1,5 +1,6 @@
 // Searches over a HexGrid. Which of several equally good answers comes out is part of the contract, since recorded
-// games depend on it. The start is never tested for access; step costs are positive.
+// games depend on it. The start is never tested for access, nor any cell more than once a search; step costs are
+// positive.
 #pragma once
 
 #include <functional>
@@ -32,9 +33,13 @@ public:
     bool Reaches(HexPoint goal);
 
 private:
+    enum State : signed char { kUntested, kBlocked, kOpen, kReached };  // each cell is tested once
+
+    bool CanEnter(int index, HexPoint point);
+
     const HexGrid& grid_;
     AccessTest isAccessible_;
-    std::vector<bool> reached_;
+    std::vector<State> state_;
     std::vector<HexPoint> found_;
     size_t expanded_ = 0;
 };
