@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr size_t kQuadsPerFlush = 1500;
+
 std::vector<GLushort> QuadIndices() {
     std::vector<GLushort> indices;
     for (size_t quad = 0; quad < Batch::kMostQuads; ++quad) {
@@ -101,6 +103,7 @@ void Renderer::Submit(const DrawList& list) {
     Clear(list);
     const std::vector<Vertex>& vertices = parts_->batcher.Vertices();
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+    size_t unflushed = 0;
     for (const Batch& batch : parts_->batcher.Batches()) {
         parts_->Shader(batch.masked, batch.inWorld && list.GrayScale() > 0)
             .Use(list.ScreenSize(), list.GrayScale(), MaskStretch(*batch.page));
@@ -108,6 +111,11 @@ void Renderer::Submit(const DrawList& list) {
         Clip(batch, list);
         PointAtVertices(batch.firstQuad * 4);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads * 6), GL_UNSIGNED_SHORT, nullptr);
+        // A software rasteriser sets to work on what it has been handed while the rest is still being queued.
+        if ((unflushed += batch.quads) >= kQuadsPerFlush) {
+            glFlush();
+            unflushed = 0;
+        }
     }
 }
 
