@@ -18,8 +18,8 @@ struct Candidate {
 
 using OpenSet = std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>>;
 
-// The access test of each cell asked once per search: a blocked cell is met again from each of its neighbours, and
-// the test is what costs, since it looks for units on the cell.
+// The access test of each cell, asked once a search: a blocked cell is met again from each of its neighbours, and a
+// caller's test can cost more than the search around it.
 class AccessMemo {
 public:
     AccessMemo(const HexGrid& grid, const AccessTest& isAccessible)
