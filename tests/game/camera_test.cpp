@@ -1,5 +1,7 @@
 #include "editor/test_editor.h"
+#include "game/camera/backdrop.h"
 #include "game/camera/camera_rts.h"
+#include "platform/render/draw_list.h"
 
 namespace {
 
@@ -81,4 +83,21 @@ TEST_F(CameraTest, KeysPanExceptWhileANameIsTyped) {
     game.PressKey(Key::Down, 10);
     EXPECT_GT(camera.target.Position().x, 100);
     EXPECT_LT(camera.target.Position().y, -100);
+}
+
+TEST_F(CameraTest, TheTableShowsItsCrossesOnlyWhereNoCellIsDrawn) {
+    Backdrop& table = *camera.object.Get<Backdrop>();
+    const auto crosses = [&] {
+        DrawList list;
+        list.Begin(view);
+        table.Draw(list);
+        return list.Size() / 2;
+    };
+    view.orthographicSize = 800;
+    const size_t around = crosses();
+    EXPECT_GT(around, 0u) << "beyond the board's rim";
+    game.generator.Cell({}).RemoveTile();
+    EXPECT_EQ(crosses(), around + 1) << "in the hole";
+    game.generator.builder.DeleteGrid();
+    EXPECT_GT(crosses(), around + 100) << "with no board";
 }

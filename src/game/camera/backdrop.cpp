@@ -1,6 +1,6 @@
 #include "game/camera/backdrop.h"
 
-#include "board/board_metrics.h"
+#include "board/map_generator.h"
 #include "common/layers.h"
 #include "platform/hex/hex_point.h"
 #include "platform/render/draw_list.h"
@@ -15,7 +15,7 @@ constexpr float kWidestWithCrosses = 1600;  // beyond it they are thousands of s
 
 }  // namespace
 
-Backdrop::Backdrop(SceneObject& object) : Drawable(object, kUnderTheGround) {
+Backdrop::Backdrop(SceneObject& object, const MapGenerator& board) : Drawable(object, kUnderTheGround), board_(board) {
     object.scene.camera.background = kTableColor;
 }
 
@@ -27,9 +27,17 @@ void Backdrop::Draw(DrawList& list) {
     for (int y = map.PointAt(view.min).y - 1; map[{0, y}].y < view.max.y + kArm; ++y) {
         const int first = map.PointAt({view.min.x, map[{0, y}].y}).x;
         for (HexPoint point{first, y}; map[point].x < view.max.x + kArm; ++point.x) {
+            if (IsUnderTheBoard(point)) continue;
             const Affine at{.origin = map[point] + kTopFace};
             list.AddFill(sorting, at, {{-kArm, -half}, {kArm, half}}, kCrossColor);
             list.AddFill(sorting, at, {{-half, -kArm}, {half, kArm}}, kCrossColor);
         }
     }
+}
+
+// There the cell's ground is opaque, and queuing the cross would only cost the time to hide it.
+bool Backdrop::IsUnderTheBoard(HexPoint point) const {
+    if (!board_.canChangeMap || !board_.grid.Contains(point)) return false;
+    const WalkableCell& cell = board_.Cell(point);
+    return cell.IsPartOfMap && cell.look.IsLive();
 }

@@ -30,7 +30,7 @@ CameraRTS::CameraRTS(SceneObject& object, GameManager& manager)
       targetZoom(object.scene.camera.orthographicSize),
       manager_(manager),
       follow_(object.Add<SmoothFollow2D>(target)) {
-    object.Add<Backdrop>();
+    object.Add<Backdrop>(manager.generator);
     SetUpdating(true);
 }
 
