@@ -105,10 +105,10 @@ void Sight::SetLineOfSightForThisLocation(Location& location) {
             isBlind ? PointList{} : SightSet(location.myPoint, location.IsHQ() ? kHQSight : 0, false), nullptr);
 }
 
-// The mark follows the figure: otherwise a unit would walk into view without a sound, and fly out of it past the radar.
+// Only hiding marks the unit: it stays marked until a watcher of the viewing side next looks round.
 void Sight::SetLineOfSightForThisCharacterNPC(UnitCharacter& unit) {
-    unit.willSetOutOfSight = !seeAllUnits && generator.settings.hasFogOfwar && !IsSeen(unit.myPoint);
-    unit.willSetOutOfSight ? unit.HideCharacter() : unit.ShowCharacter();
+    const bool isShown = seeAllUnits || !generator.settings.hasFogOfwar || IsSeen(unit.myPoint);
+    isShown ? unit.ShowCharacter() : unit.HideCharacter();
 }
 
 void Sight::UpdateAfterMove(UnitCharacter& unit) {

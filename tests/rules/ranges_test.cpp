@@ -191,6 +191,23 @@ TEST_F(Fog, AnEnemyIsShownUntilTheLastWatcherOfTheTeamLooksAway) {
     EXPECT_TRUE(enemy.IsVisible());
 }
 
+// Its own steps show it, but only a look of the viewing side clears the mark that it is out of sight.
+TEST_F(Fog, AnEnemyWhoWalksIntoViewIsSilentAndShowsNoWoundUntilTheSideLooksAgain) {
+    UnitCharacter &watcher = AddUnit(marine, {-1, 0}, 1), &enemy = AddUnit(bugInfantry, {2, 0}, 2);
+    Begin();
+    enemy.MoveNPCTo({1, 0});
+    Settle();
+    EXPECT_TRUE(enemy.IsVisible());
+    EXPECT_EQ(TimesPlayed(Sound::bug_movingSopunds), 0);
+    enemy.GetHitByValue(5, false, false);
+    EXPECT_FALSE(enemy.BugUnitDamageEffect.IsShown());
+
+    watcher.MoveTo({-1, 1});
+    Settle();
+    EXPECT_TRUE(enemy.IsVisible() && enemy.BugUnitDamageEffect.IsShown());
+    EXPECT_FALSE(enemy.willSetOutOfSight);
+}
+
 TEST_F(Fog, AnHQSeesTwoCellsFarOtherLocationsOnlyThemselvesAndACapturedOneNothing) {
     Location& hq = AddLocation(TerranBase, {-3, 0}, 1);
     AddLocation(TerranCity, {3, 0}, 1);
