@@ -36,18 +36,20 @@ void Abilities::CancelPromoteCommanderMode() {
 
 bool Abilities::UseArmedMode(HexPoint point) {
     if (!isPromoteCommanderMode && !armed) return false;
+    UnitCharacter* own = nullptr;
+    const bool isRefusedCell = isPromoteCommanderMode ? !generator.units.HasAnyPlayerUnitHere(point, own)
+                                                      : !IsAreaArmed() && generator.units.HasGroundUnitHere(point);
+    if (isRefusedCell) return true;
+
     PlayerInfo& player = *generator.players.Current();
     const int price = isPromoteCommanderMode ? generator.prices.promoteCommanderCost : PriceOf(*armed);
-
-    if (player.currentCredits < price) {  // spent since the mode was armed
+    if (player.currentCredits < price) {  // spent since the mode was armed: it waits for the money
         generator.sounds.Play(Sound::notAvailableSound);
-    } else if (isPromoteCommanderMode) {
-        UnitCharacter* own = nullptr;
-        if (!generator.units.HasAnyPlayerUnitHere(point, own)) return true;
+        return true;
+    }
+    if (isPromoteCommanderMode) {
         own->SetCommander();
         player.currentCredits -= price;
-    } else if (!IsAreaArmed() && generator.units.HasGroundUnitHere(point)) {
-        return true;
     } else if (Deliver(*armed, point)) {
         player.currentCredits -= price;
         player.Cooldown(*armed) = kCooldowns[static_cast<size_t>(*armed)];

@@ -79,13 +79,30 @@ TEST_F(Commander, AnOccupiedCellLeavesADeliveryArmedButTooLittleRoomDisarmsASwar
     EXPECT_EQ(human.currentCredits, 1200);
 }
 
-TEST_F(Commander, CreditsSpentSinceArmingBuyNoAbility) {
+TEST_F(Commander, CreditsSpentSinceArmingRefuseTheClickAfterTheCellAndKeepTheModeArmed) {
+    AddUnit(tank, {1, 0}, 2);
+    UnitCharacter& own = AddUnit(marine, {2, 0}, 1);
     human.currentCredits = 399;
-    Use(Ability::DropMarine);
+    Use(Ability::DropMarine, {1, 0});
+    EXPECT_EQ(TimesPlayed(Sound::notAvailableSound), 0) << "an occupied cell is refused first, and quietly";
+    Click({});
     Settle();
-    EXPECT_EQ(human.currentCredits, 399);
-    EXPECT_EQ(UnitsOf(1), UnitList{});
     EXPECT_EQ(TimesPlayed(Sound::notAvailableSound), 1);
+    EXPECT_EQ(abilities.armed, Ability::DropMarine);
+    EXPECT_EQ(UnitsOf(1), UnitList{&own});
+    human.currentCredits = 400;
+    Click({});
+    EXPECT_EQ(human.currentCredits, 0);
+    EXPECT_FALSE(abilities.armed);
+
+    abilities.isPromoteCommanderMode = true;
+    Click({3, 0});
+    EXPECT_EQ(TimesPlayed(Sound::notAvailableSound), 1);
+    Click(own.myPoint);
+    EXPECT_EQ(TimesPlayed(Sound::notAvailableSound), 2);
+    EXPECT_TRUE(abilities.isPromoteCommanderMode);
+    EXPECT_FALSE(own.isCommanderUnit);
+    EXPECT_EQ(human.currentCredits, 0);
 }
 
 TEST_F(Commander, NineShellsFallOnTheMarkedAreaWithinAboutThreeSeconds) {
