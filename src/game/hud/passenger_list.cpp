@@ -44,7 +44,7 @@ void PassengerList::Update() {
     for (int index = 0; index < std::ssize(rows_); ++index) {
         const bool isArmed = selection.isDeployingFromTransport && selection.indexOfUnitInTransportToDeploy == index;
         rows_[index].button.SetSelected(isArmed);
-        rows_[index].unloadMark.paint.color = isArmed ? kAccent : kMuted;
+        rows_[index].unloadMark.SetActive(isArmed);
     }
 }
 
@@ -57,6 +57,9 @@ void PassengerList::AddRow() {
     ui::Image& rank = Icon(button, "", 28, kAccent);
     Stat& moves = MakeStat(button, "PassengerMoves" + number, "icons/moves", {.width = 64, .gap = 4});
     ui::Image& healthBox = Plate(button, "skin/frame", {.width = 56, .height = 46, .flow = ui::Flow::Stack});
-    rows_.push_back({button, rank, moves, healthBox, Label(healthBox, "PassengerHealth" + number, kValue.Sized(26)),
-                     Icon(button, "icons/unload", 36)});
+    ui::Text& health = Label(healthBox, "PassengerHealth" + number, kValue.Sized(26));
+    // The mark keeps its room while hidden, so that the figures of every row stay in line.
+    ui::Image& unloadMark = Icon(ui::Row(button, {.width = 36, .height = 36}), "icons/unload", 36, kAccent);
+    unloadMark.object.name = "PassengerUnload" + number;
+    rows_.push_back({button, rank, moves, healthBox, health, unloadMark});
 }

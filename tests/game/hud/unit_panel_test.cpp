@@ -111,10 +111,16 @@ TEST(UnitPanel, APassengersRowArmsAndDisarmsItsUnloading) {
     EXPECT_EQ(game.TextOf("UnitInfo_Transport"), "2/3");
     EXPECT_TRUE(game.Refuses("PressUnitOnTransport:0"));
 
+    const auto unloadMarks = [&] {
+        return std::array{game.Shows("PassengerUnload:0"), game.Shows("PassengerUnload:1")};
+    };
+    EXPECT_EQ(unloadMarks(), (std::array{false, false}));
     game.Use("PressUnitOnTransport:1");
     EXPECT_TRUE(game.Element<theme::Button>("PressUnitOnTransport:1").IsSelected());
+    EXPECT_EQ(unloadMarks(), (std::array{false, true}));
     game.Use("PressUnitOnTransport:1");
     EXPECT_EQ(game.Board().moveCells, ownRange);
+    EXPECT_EQ(unloadMarks(), (std::array{false, false}));
 
     game.Use("PressUnitOnTransport:1");
     game.ClickOn({1, 0});
