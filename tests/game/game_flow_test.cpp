@@ -27,7 +27,36 @@ TEST(GameFlow, AScenarioIsWonAndAnotherBegun) {
     game.StartScenario();
     EXPECT_EQ(game.Board().units.size(), 8u);
     EXPECT_FALSE(game.Board().outcome);
-    EXPECT_EQ(game.Player(0).kills, 0);
+}
+
+// The score and each human's last view belong to the player rows, which outlive the games of the board scene.
+TEST(GameFlow, TheScoreAndTheSavedViewCarryOverToTheNextGame) {
+    FlowGame scenario(FolderFor(GameMode::Scenario, {{"Maps/First", EasyWin()}, {"Maps/Second", EasyWin()}}));
+    scenario.Use("First");
+    scenario.StartScenario();
+    scenario.AttackEast();
+    scenario.WaitForOutcome();
+    scenario.Player(0).xPosCamera = 120;
+    scenario.Use("GoAnotherRound");
+    scenario.WaitForFader();
+    scenario.Use("Second");
+    EXPECT_EQ(scenario.Player(0).kills, 1);
+    EXPECT_EQ(scenario.Player(1).losses, 1);
+    EXPECT_EQ(scenario.Player(0).xPosCamera, 120);
+    scenario.StartScenario();
+    scenario.Use("ButtonScore");
+    EXPECT_EQ(scenario.TextOf("ScoreKills:0"), "1");
+    EXPECT_EQ(scenario.TextOf("ScoreLosses:1"), "1");
+
+    FlowGame campaign(FolderFor(GameMode::Campaign, {{"Campaign/Tutorial1", EasyWin()}}));
+    campaign.StartMission(0);
+    campaign.AttackEast();
+    campaign.WaitForOutcome();
+    campaign.Use("PressReturnToMissionsSelected");
+    campaign.WaitForFader();
+    campaign.StartMission(0);
+    EXPECT_EQ(campaign.Player(0).kills, 1);
+    EXPECT_EQ(campaign.Player(1).losses, 1);
 }
 
 TEST(GameFlow, AMissionIsWonAndStoredAndTheNextIsOpenAfterAFreshStart) {
