@@ -114,12 +114,12 @@ FrameRoutine GameFlow::StartGameByPlayScenario() {
     co_await FadeToBlack(kFadeSeconds);
     // A scenario has been on the board since it was picked.
     const bool hasBoard = !manager_.settings.IsCampaign() || PressLoadMapFromFile();
-    co_await PlayIf(hasBoard);
+    co_await PlayIf(hasBoard, /*isRestart=*/false);
 }
 
 FrameRoutine GameFlow::RestartMission() {
     co_await LeaveGame();
-    co_await PlayIf(PressLoadMapFromFile());
+    co_await PlayIf(PressLoadMapFromFile(), /*isRestart=*/true);
 }
 
 FrameRoutine GameFlow::ReturnToSetUp() {
@@ -137,7 +137,7 @@ FrameRoutine GameFlow::ExitToMainMenu() {
 }
 
 // From the dark, with a board that is built or being built.
-FrameRoutine GameFlow::BeginGame() {
+FrameRoutine GameFlow::BeginGame(bool isRestart) {
     MapGenerator& generator = manager_.generator;
     while (!generator.canChangeMap) co_await NextFrame();
 
@@ -146,6 +146,7 @@ FrameRoutine GameFlow::BeginGame() {
     generator.playersInfo = manager_.scenarios.players.Records();
     generator.BeginMatch(manager_.scenarios.players.TypedNames());
     manager_.hud.ShowForGame();
+    if (!isRestart) manager_.hud.topPanel.RefreshUIColors();
     manager_.camera.SnapZoom(kOpeningZoom);  // first: the bounds of a wide view would hold the camera back
     if (const PlayerStartPos* start = generator.startPositions.GetPlayerStartPosOfMainPlayer()) {
         manager_.camera.JumpTo(start->object.Position() + kCameraLift);

@@ -49,8 +49,8 @@ private:
     FrameRoutine ExitToMainMenu();
 
     FrameRoutine ReturnToSetUp();
-    FrameRoutine PlayIf(bool hasBoard) { return hasBoard ? BeginGame() : ShowSetUp(); }
-    FrameRoutine BeginGame();
+    FrameRoutine PlayIf(bool hasBoard, bool isRestart) { return hasBoard ? BeginGame(isRestart) : ShowSetUp(); }
+    FrameRoutine BeginGame(bool isRestart);
     FrameRoutine LeaveGame();
     FrameRoutine ShowSetUp();
     FrameRoutine FadeToBlack(float seconds);
