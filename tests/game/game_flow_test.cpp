@@ -109,6 +109,26 @@ TEST(GameFlow, TheVerdictSaysWhatComesNext) {
     EXPECT_FALSE(game.Board().outcome) << "the options can be reached over the end panel";
 }
 
+// The end panel leaves the mission's objectives as the player had them; the way back to the list takes them away.
+TEST(GameFlow, TheObjectivesStayUntilTheReturnToTheMissions) {
+    FlowGame game(FolderFor(GameMode::Campaign, {{"Campaign/TerranMission1", EasyWin()}}));
+    for (const bool keepOpen : {true, false}) {
+        SCOPED_TRACE(keepOpen ? "open" : "closed");
+        game.StartMission(3);
+        if (!keepOpen) game.Use("ButtonObjectives");
+        game.AttackEast();
+        game.WaitForOutcome();
+        game.Wait(1);
+        EXPECT_TRUE(game.Shows("ButtonObjectives"));
+        EXPECT_EQ(game.Shows("ObjectivesText"), keepOpen);
+        Everywhere(game, [&] { ExpectSoundLayout(game); });
+
+        game.Use("PressReturnToMissionsSelected");
+        game.WaitForFader();
+        EXPECT_FALSE(game.Shows("ButtonObjectives") || game.Shows("ObjectivesText"));
+    }
+}
+
 TEST(GameFlow, TheLastMissionShowsTheEndingOnce) {
     MemoryFolder folder = FolderFor(GameMode::Campaign, {{"Campaign/BugMission9", EasyWin()}});
     SettingsFile(folder).Save("factionSelection", 1);
