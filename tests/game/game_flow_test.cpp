@@ -272,20 +272,30 @@ TEST(GameFlow, AHandOverShowsNothingOfTheOtherSide) {
     EXPECT_EQ(game.Board().player, 2);
 }
 
-TEST(GameFlow, LeavingIsRefusedDuringACpuTurnUnlessNoHumanPlays) {
+// CPU players left to themselves never hand the turn back: then only the exit leads away.
+TEST(GameFlow, LeavingIsRefusedDuringACpuTurnEvenWhenNoHumanPlays) {
     const TinyMap apart = TinyMap().Unit({-3, 0}, UnitId::tank, 1).Unit({3, 0}, UnitId::tank, 2);
     for (const bool humanPlays : {true, false}) {
+        SCOPED_TRACE(humanPlays ? "a human plays" : "no human plays");
         FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/Apart", apart}}));
         game.Use("Apart");
         if (!humanPlays) game.Use("PressChangeTypeOfPlayer:0");
         game.StartScenario();
         game.Press("ButtonEndTurn");
+        GameFlow& flow = game.Manager().flow;
+        flow.PressRestartMission();
+        flow.PressReturnToMissionsSelected();
         game.Use("PressOptions");
-        ASSERT_FALSE(game.Board().canAct);
+        ASSERT_FALSE(game.Shows("ButtonEndTurn"));
         game.Press("PressPlayAnotherScenario");
-        game.WaitForFader();
-        EXPECT_EQ(game.Shows("SelectScenariosPanel"), !humanPlays);
-        EXPECT_EQ(game.TimesPlayed(Sound::notAvailableSound), humanPlays ? 1 : 0);
+        game.Wait(3);
+        EXPECT_EQ(game.TimesPlayed(Sound::notAvailableSound), 3);
+        EXPECT_TRUE(game.Manager().settings.hasStartedTheGame);
+        EXPECT_FALSE(game.Shows("SelectScenariosPanel"));
+
+        game.Use("PressExitToMainMenu");
+        game.Use("PressYesExit");
+        EXPECT_NO_THROW(game.WaitForScene("MainMenu", 3));
     }
 }
 

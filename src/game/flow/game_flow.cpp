@@ -45,7 +45,7 @@ void GameFlow::PressStartGame() {
 }
 
 void GameFlow::PressPlayAnotherScenario() {
-    if (Accept(MayLeave(manager_.hud.IsEndTurnShown()))) Change(AnotherRound());
+    if (Accept(manager_.hud.IsEndTurnShown())) Change(AnotherRound());
 }
 
 void GameFlow::GoAnotherRound() {
@@ -54,11 +54,11 @@ void GameFlow::GoAnotherRound() {
 }
 
 void GameFlow::PressReturnToMissionsSelected() {
-    if (Accept(MayLeave(manager_.generator.turns.canDoAnyPlayerAction))) Change(ReturnToMissionsSelectScreen());
+    if (Accept(MayLeave())) Change(ReturnToMissionsSelectScreen());
 }
 
 void GameFlow::PressRestartMission() {
-    if (Accept(MayLeave(manager_.generator.turns.canDoAnyPlayerAction) && PlayersOfMap() > 0)) Change(RestartMission());
+    if (Accept(MayLeave() && PlayersOfMap() > 0)) Change(RestartMission());
 }
 
 void GameFlow::PressYesExit() { Change(ExitToMainMenu()); }
@@ -94,10 +94,9 @@ int GameFlow::PlayersOfMap() const {
     return map && !map->allPlayerStartPosSaveFormat.empty() ? map->numberOfPlayers.value_or(0) : 0;
 }
 
-// CPU players left to themselves never hand the turn back.
-bool GameFlow::MayLeave(bool isHumansTurn) const {
-    return isHumansTurn || manager_.outcome != Outcome::None ||
-           manager_.generator.players.GetNumberOfHumanPlayers() == 0;
+// Once the end panel is up, a turn still under way does not hold the player.
+bool GameFlow::MayLeave() const {
+    return manager_.generator.turns.canDoAnyPlayerAction || manager_.outcome != Outcome::None;
 }
 
 bool GameFlow::Accept(bool isAllowed) {
