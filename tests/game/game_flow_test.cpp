@@ -27,7 +27,36 @@ TEST(GameFlow, AScenarioIsWonAndAnotherBegun) {
     game.StartScenario();
     EXPECT_EQ(game.Board().units.size(), 8u);
     EXPECT_FALSE(game.Board().outcome);
-    EXPECT_EQ(game.Player(0).kills, 0);
+}
+
+// The score and each human's last view belong to the player rows, which outlive the games of the board scene.
+TEST(GameFlow, TheScoreAndTheSavedViewCarryOverToTheNextGame) {
+    FlowGame scenario(FolderFor(GameMode::Scenario, {{"Maps/First", EasyWin()}, {"Maps/Second", EasyWin()}}));
+    scenario.Use("First");
+    scenario.StartScenario();
+    scenario.AttackEast();
+    scenario.WaitForOutcome();
+    scenario.Player(0).xPosCamera = 120;
+    scenario.Use("GoAnotherRound");
+    scenario.WaitForFader();
+    scenario.Use("Second");
+    EXPECT_EQ(scenario.Player(0).kills, 1);
+    EXPECT_EQ(scenario.Player(1).losses, 1);
+    EXPECT_EQ(scenario.Player(0).xPosCamera, 120);
+    scenario.StartScenario();
+    scenario.Use("ButtonScore");
+    EXPECT_EQ(scenario.TextOf("ScoreKills:0"), "1");
+    EXPECT_EQ(scenario.TextOf("ScoreLosses:1"), "1");
+
+    FlowGame campaign(FolderFor(GameMode::Campaign, {{"Campaign/Tutorial1", EasyWin()}}));
+    campaign.StartMission(0);
+    campaign.AttackEast();
+    campaign.WaitForOutcome();
+    campaign.Use("PressReturnToMissionsSelected");
+    campaign.WaitForFader();
+    campaign.StartMission(0);
+    EXPECT_EQ(campaign.Player(0).kills, 1);
+    EXPECT_EQ(campaign.Player(1).losses, 1);
 }
 
 TEST(GameFlow, AMissionIsWonAndStoredAndTheNextIsOpenAfterAFreshStart) {
@@ -78,6 +107,26 @@ TEST(GameFlow, TheVerdictSaysWhatComesNext) {
     game.Use("PressRestartMission");
     game.WaitForTurn();
     EXPECT_FALSE(game.Board().outcome) << "the options can be reached over the end panel";
+}
+
+// The end panel leaves the mission's objectives as the player had them; the way back to the list takes them away.
+TEST(GameFlow, TheObjectivesStayUntilTheReturnToTheMissions) {
+    FlowGame game(FolderFor(GameMode::Campaign, {{"Campaign/TerranMission1", EasyWin()}}));
+    for (const bool keepOpen : {true, false}) {
+        SCOPED_TRACE(keepOpen ? "open" : "closed");
+        game.StartMission(3);
+        if (!keepOpen) game.Use("ButtonObjectives");
+        game.AttackEast();
+        game.WaitForOutcome();
+        game.Wait(1);
+        EXPECT_TRUE(game.Shows("ButtonObjectives"));
+        EXPECT_EQ(game.Shows("ObjectivesText"), keepOpen);
+        Everywhere(game, [&] { ExpectSoundLayout(game); });
+
+        game.Use("PressReturnToMissionsSelected");
+        game.WaitForFader();
+        EXPECT_FALSE(game.Shows("ButtonObjectives") || game.Shows("ObjectivesText"));
+    }
 }
 
 TEST(GameFlow, TheLastMissionShowsTheEndingOnce) {
@@ -223,20 +272,30 @@ TEST(GameFlow, AHandOverShowsNothingOfTheOtherSide) {
     EXPECT_EQ(game.Board().player, 2);
 }
 
-TEST(GameFlow, LeavingIsRefusedDuringACpuTurnUnlessNoHumanPlays) {
+// CPU players left to themselves never hand the turn back: then only the exit leads away.
+TEST(GameFlow, LeavingIsRefusedDuringACpuTurnEvenWhenNoHumanPlays) {
     const TinyMap apart = TinyMap().Unit({-3, 0}, UnitId::tank, 1).Unit({3, 0}, UnitId::tank, 2);
     for (const bool humanPlays : {true, false}) {
+        SCOPED_TRACE(humanPlays ? "a human plays" : "no human plays");
         FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/Apart", apart}}));
         game.Use("Apart");
         if (!humanPlays) game.Use("PressChangeTypeOfPlayer:0");
         game.StartScenario();
         game.Press("ButtonEndTurn");
+        GameFlow& flow = game.Manager().flow;
+        flow.PressRestartMission();
+        flow.PressReturnToMissionsSelected();
         game.Use("PressOptions");
-        ASSERT_FALSE(game.Board().canAct);
+        ASSERT_FALSE(game.Shows("ButtonEndTurn"));
         game.Press("PressPlayAnotherScenario");
-        game.WaitForFader();
-        EXPECT_EQ(game.Shows("SelectScenariosPanel"), !humanPlays);
-        EXPECT_EQ(game.TimesPlayed(Sound::notAvailableSound), humanPlays ? 1 : 0);
+        game.Wait(3);
+        EXPECT_EQ(game.TimesPlayed(Sound::notAvailableSound), 3);
+        EXPECT_TRUE(game.Manager().settings.hasStartedTheGame);
+        EXPECT_FALSE(game.Shows("SelectScenariosPanel"));
+
+        game.Use("PressExitToMainMenu");
+        game.Use("PressYesExit");
+        EXPECT_NO_THROW(game.WaitForScene("MainMenu", 3));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "frontend/built_in_maps.h"
+#include "game/camera/camera_rts.h"
 #include "game/flow_fixture.h"
 
 namespace {
@@ -47,21 +48,43 @@ TEST(ScenarioSetUp, APickDuringALoadWaitsItsTurn) {
     EXPECT_TRUE(game.Player(2).WillPlay);
 }
 
-TEST(ScenarioSetUp, ShowsTheLargestMapWholeAndStartsCloseOnThePlayer) {
-    FlowGame game(FolderFor(GameMode::Scenario, {}));
+// A pick sends the view to the middle of the board and leaves the zoom where the player had it.
+TEST(ScenarioSetUp, APickCentresTheViewAtItsZoomAndAGameStartsCloseOnThePlayer) {
+    FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/Tiny", TinyMap()}}));
     LoadScenarioMaps(game.platform);
     game.Manager().scenarios.PressPlayScenarios();
-    game.Use("Immersive Battle");
-    game.Wait(2);
     const Camera& camera = game.CurrentScene().camera;
-    const MapGenerator& generator = game.Manager().generator;
-    for (const PlayerStartPos* start : generator.listOfPlayerStartPos) {
-        EXPECT_TRUE(camera.View().Contains(start->object.Position()));
-        EXPECT_FALSE(game.Canvas().events.Raycast(camera.WorldToScreen(start->object.Position())));
+    CameraRTS& view = game.Manager().camera;
+    ASSERT_EQ(camera.orthographicSize, 400);
+
+    game.Use("Tiny");
+    game.MoveMouse(game.Locate("SelectScenariosButtonShowHide") + Vec2{0, 300});  // over the board
+    game.Wheel(-100);
+    EXPECT_EQ(view.targetZoom, CameraRTS::maxZoom);
+    game.Wheel(6);
+    game.Wait(2);
+    ASSERT_NEAR(camera.orthographicSize, 500, 1);
+    view.target.SetPosition({150, -100});
+    for (int press = 0; press < 2; ++press) {
+        game.Use("SelectScenariosButtonShowHide");
+        EXPECT_EQ(view.target.Position(), (Vec2{150, -100})) << "the show-map button leaves the view alone";
+        EXPECT_NEAR(camera.orthographicSize, 500, 1);
     }
 
+    game.Use("Immersive Battle");
+    EXPECT_EQ(view.target.Position(), Vec2{});
+    EXPECT_NEAR(camera.orthographicSize, 500, 1) << "the largest map as well";
+    game.Use("Tiny");
+    EXPECT_EQ(view.target.Position(), Vec2{});
+    EXPECT_NEAR(camera.orthographicSize, 500, 1);
+
+    // The bounds narrow as the view widens: 200 - 500 + 130 x 4 across.
+    view.target.SetPosition({-2000, 0});
+    game.RunFrames(1);
+    EXPECT_NEAR(view.target.Position().x, (-2000 - 220) / 2.f, 2);
+
     game.StartScenario();
-    const Vec2 home = generator.listOfPlayerStartPos[0]->object.Position();
+    const Vec2 home = game.Manager().generator.listOfPlayerStartPos[0]->object.Position();
     EXPECT_EQ(camera.orthographicSize, 235);
     EXPECT_NEAR(camera.position.x, home.x, 1);
     EXPECT_NEAR(camera.position.y, home.y + 35, 1);

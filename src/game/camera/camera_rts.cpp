@@ -40,15 +40,7 @@ void CameraRTS::JumpTo(Vec2 position) {
     follow_.Halt();
 }
 
-void CameraRTS::Survey(Vec2 position, float zoom) {
-    surveyZoom_ = targetZoom = zoom;
-    target.SetPosition(position);
-}
-
-void CameraRTS::SnapZoom(float zoom) {
-    surveyZoom_.reset();
-    object.scene.camera.orthographicSize = targetZoom = zoom;
-}
+void CameraRTS::SnapZoom(float zoom) { object.scene.camera.orthographicSize = targetZoom = zoom; }
 
 // Over the interface the wheel is for its lists.
 void CameraRTS::HandleZoom() {
@@ -56,7 +48,7 @@ void CameraRTS::HandleZoom() {
 }
 
 void CameraRTS::HandleZoom(float deltaPinch) {
-    targetZoom = std::clamp(targetZoom - zoomFactor * deltaPinch, minZoom, std::max(maxZoom, surveyZoom_.value_or(0)));
+    targetZoom = std::clamp(targetZoom - zoomFactor * deltaPinch, minZoom, maxZoom);
     float& size = object.scene.camera.orthographicSize;
     size = Lerp(size, targetZoom, std::clamp(object.scene.DeltaTime() * zoomLerpSpeed, 0.f, 1.f));
 }
@@ -93,7 +85,7 @@ void CameraRTS::FollowSwipe() {
 }
 
 Vec2 CameraRTS::WithinBounds(Vec2 position) const {
-    const float slack = surveyZoom_ ? 0 : cameraOrthoValue - object.scene.camera.orthographicSize;
+    const float slack = cameraOrthoValue - object.scene.camera.orthographicSize;
     const auto clamp = [&](float value, float reachPerWidth) {
         const float reach = std::max(0.f, slack + reachPerWidth * static_cast<float>(manager_.generator.mapWidth));
         return std::clamp(value, -reach, reach);

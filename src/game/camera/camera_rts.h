@@ -2,8 +2,6 @@
 // `target`: the camera glides after it. Only a drag moves the camera itself, so that the board stays under the finger.
 #pragma once
 
-#include <optional>
-
 #include "platform/scene/scene.h"
 
 class GameManager;
@@ -19,11 +17,7 @@ public:
     // Without a glide, and as near as the bounds allow.
     void JumpTo(Vec2 position);
 
-    // For choosing a map: eases to a view that may be wider and further off centre than those of a game.
-    void Survey(Vec2 position, float zoom);
-
-    // Without easing. It ends a survey.
-    void SnapZoom(float zoom);
+    void SnapZoom(float zoom);  // without easing
 
     void HandleZoom();                  // by the wheel
     void HandleZoom(float deltaPinch);  // in notches of the wheel; positive zooms in
@@ -40,5 +34,4 @@ private:
 
     GameManager& manager_;
     SmoothFollow2D& follow_;
-    std::optional<float> surveyZoom_;
 };

@@ -45,7 +45,7 @@ void GameFlow::PressStartGame() {
 }
 
 void GameFlow::PressPlayAnotherScenario() {
-    if (Accept(MayLeave(manager_.hud.IsEndTurnShown()))) Change(AnotherRound());
+    if (Accept(manager_.hud.IsEndTurnShown())) Change(AnotherRound());
 }
 
 void GameFlow::GoAnotherRound() {
@@ -54,11 +54,11 @@ void GameFlow::GoAnotherRound() {
 }
 
 void GameFlow::PressReturnToMissionsSelected() {
-    if (Accept(MayLeave(manager_.generator.turns.canDoAnyPlayerAction))) Change(ReturnToMissionsSelectScreen());
+    if (Accept(MayLeave())) Change(ReturnToMissionsSelectScreen());
 }
 
 void GameFlow::PressRestartMission() {
-    if (Accept(MayLeave(manager_.generator.turns.canDoAnyPlayerAction) && PlayersOfMap() > 0)) Change(RestartMission());
+    if (Accept(MayLeave() && PlayersOfMap() > 0)) Change(RestartMission());
 }
 
 void GameFlow::PressYesExit() { Change(ExitToMainMenu()); }
@@ -94,10 +94,9 @@ int GameFlow::PlayersOfMap() const {
     return map && !map->allPlayerStartPosSaveFormat.empty() ? map->numberOfPlayers.value_or(0) : 0;
 }
 
-// CPU players left to themselves never hand the turn back.
-bool GameFlow::MayLeave(bool isHumansTurn) const {
-    return isHumansTurn || manager_.outcome != Outcome::None ||
-           manager_.generator.players.GetNumberOfHumanPlayers() == 0;
+// Once the end panel is up, a turn still under way does not hold the player.
+bool GameFlow::MayLeave() const {
+    return manager_.generator.turns.canDoAnyPlayerAction || manager_.outcome != Outcome::None;
 }
 
 bool GameFlow::Accept(bool isAllowed) {
@@ -114,12 +113,12 @@ FrameRoutine GameFlow::StartGameByPlayScenario() {
     co_await FadeToBlack(kFadeSeconds);
     // A scenario has been on the board since it was picked.
     const bool hasBoard = !manager_.settings.IsCampaign() || PressLoadMapFromFile();
-    co_await PlayIf(hasBoard);
+    co_await PlayIf(hasBoard, /*isRestart=*/false);
 }
 
 FrameRoutine GameFlow::RestartMission() {
     co_await LeaveGame();
-    co_await PlayIf(PressLoadMapFromFile());
+    co_await PlayIf(PressLoadMapFromFile(), /*isRestart=*/true);
 }
 
 FrameRoutine GameFlow::ReturnToSetUp() {
@@ -137,7 +136,7 @@ FrameRoutine GameFlow::ExitToMainMenu() {
 }
 
 // From the dark, with a board that is built or being built.
-FrameRoutine GameFlow::BeginGame() {
+FrameRoutine GameFlow::BeginGame(bool isRestart) {
     MapGenerator& generator = manager_.generator;
     while (!generator.canChangeMap) co_await NextFrame();
 
@@ -146,6 +145,7 @@ FrameRoutine GameFlow::BeginGame() {
     generator.playersInfo = manager_.scenarios.players.Records();
     generator.BeginMatch(manager_.scenarios.players.TypedNames());
     manager_.hud.ShowForGame();
+    if (!isRestart) manager_.hud.topPanel.RefreshUIColors();
     manager_.camera.SnapZoom(kOpeningZoom);  // first: the bounds of a wide view would hold the camera back
     if (const PlayerStartPos* start = generator.startPositions.GetPlayerStartPosOfMainPlayer()) {
         manager_.camera.JumpTo(start->object.Position() + kCameraLift);

@@ -19,8 +19,9 @@ public:
     // Refused with the not-available sound when the map cannot be read or has no start position.
     void PressStartGame();
 
-    // While a game is undecided, these are refused between a human's turns, unless no human plays.
+    // Refused while the end-turn button is hidden.
     void PressPlayAnotherScenario();
+    // Refused between a human's turns while the game is undecided; with no human playing, the exit is the way out.
     void PressReturnToMissionsSelected();
     void PressRestartMission();
 
@@ -38,7 +39,7 @@ private:
     void EndGame(Outcome outcome);
     std::string MapPath() const;
     int PlayersOfMap() const;  // 0 when it cannot be played
-    bool MayLeave(bool isHumansTurn) const;
+    bool MayLeave() const;
     bool Accept(bool isAllowed);
 
     void Change(FrameRoutine routine);
@@ -49,8 +50,8 @@ private:
     FrameRoutine ExitToMainMenu();
 
     FrameRoutine ReturnToSetUp();
-    FrameRoutine PlayIf(bool hasBoard) { return hasBoard ? BeginGame() : ShowSetUp(); }
-    FrameRoutine BeginGame();
+    FrameRoutine PlayIf(bool hasBoard, bool isRestart) { return hasBoard ? BeginGame(isRestart) : ShowSetUp(); }
+    FrameRoutine BeginGame(bool isRestart);
     FrameRoutine LeaveGame();
     FrameRoutine ShowSetUp();
     FrameRoutine FadeToBlack(float seconds);

@@ -75,7 +75,6 @@ void Hud::AnnounceFirstTurn() {
 void Hud::ShowFinalScore() {
     turnBanner.Hide();
     recruitPanel.Close();
-    objectives.Hide();
     score.ShowScorePanel();
 }
 

@@ -29,7 +29,7 @@ public:
     // Behind the black fader, on leaving or restarting.
     void Hide();
 
-    void RefreshTopPanel();  // with the commander's buttons and the player's colour
+    void RefreshTopPanel();  // with the commander's buttons
     void OnTurnEnded();
     bool IsEndTurnShown() const;
 

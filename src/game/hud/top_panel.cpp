@@ -29,6 +29,7 @@ TopPanel::TopPanel(GameManager& manager, ui::Element& parent)
       emblem_(Icon(PlayerTopInfoPanel, "", 80)),
       credits_(Figure(PlayerTopInfoPanel, "Credits", "icons/credits", kAccent, 140)),
       turn_(Figure(PlayerTopInfoPanel, "TurnCounter", "icons/turn", kInk, 0)) {
+    glow_.object.name = "TopPanelGlow";
     OnLanguageChange(PlayerTopInfoPanel, [this] { Refresh(); });
 }
 
@@ -39,10 +40,8 @@ void TopPanel::Refresh() {
     emblem_.SetSprite(EmblemOf(player->faction));
     credits_.SetText(std::to_string(player->currentCredits) + "\n+" + std::to_string(income) + "/" + Localized("turn"));
     turn_.SetText(Localized("turn") + "\n" + std::to_string(generator.turnCounter));
-    RefreshUIColors();
 }
 
-// At every refresh, so that each human of a hot-seat game has his own.
 void TopPanel::RefreshUIColors() {
     glow_.paint.color = stripe_.paint.color = generator.players.ColorOf(generator.currentHumanPlayerIndexTurn);
 }

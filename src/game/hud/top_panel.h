@@ -9,11 +9,12 @@ public:
 
     void Refresh();
 
+    // Tints the panel in the colour of the human who begins; once, when a game starts, and not at a restart.
+    void RefreshUIColors();
+
     ui::Element& PlayerTopInfoPanel;
 
 private:
-    void RefreshUIColors();
-
     ui::Image& glow_;
     ui::Image& stripe_;
     ui::Image& emblem_;

@@ -108,13 +108,19 @@ void PlayerRows::Fill(int playerCount, int credits, const std::function<void(Pla
     table_.SetActive(numberOfPlayers > 0);
     for (int i = 0; i < numberOfPlayers; ++i) {
         Row& row = PlayersList[i];
-        // A whole new record: the last game's score and view mean nothing on another map.
-        row.info = {.WillPlay = true,
-                    .isHumanPlayer = i < numberOfHumanPlayers,
-                    .currentColor = i,
-                    .startingPos = i + 1,
-                    .currentCredits = credits};
-        adjust(row.info);
+        // The score and the saved view stay for as long as the board scene lives. The CPU's working lists go: they
+        // point into the last board.
+        PlayerInfo& info = row.info;
+        info = {.WillPlay = true,
+                .isHumanPlayer = i < numberOfHumanPlayers,
+                .currentColor = i,
+                .startingPos = i + 1,
+                .currentCredits = credits,
+                .xPosCamera = info.xPosCamera,
+                .yPosCamera = info.yPosCamera,
+                .kills = info.kills,
+                .losses = info.losses};
+        adjust(info);
         row.startPosition->SetOptions(Numbered(numberOfPlayers));
         Redraw(row);
     }

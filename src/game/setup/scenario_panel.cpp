@@ -1,7 +1,6 @@
 #include "game/setup/scenario_panel.h"
 
 #include "board/map_generator.h"
-#include "game/camera/camera_rts.h"
 #include "game/game_manager.h"
 #include "game/setup/list_header.h"
 #include "game/setup/start_pins.h"
@@ -86,8 +85,6 @@ FrameRoutine ScenarioPanel::LoadSavedFileOfMap(int indexToLoad) {
     backdrop_.SetActive(false);
     startPins_.SetActive(true);
     notice_.Parent()->SetActive(false);
-    while (!manager_.generator.canChangeMap) co_await NextFrame();
-    FrameMap();
 }
 
 void ScenarioPanel::RefreshAfterSelectingScenario() {
@@ -99,25 +96,7 @@ void ScenarioPanel::RefreshAfterSelectingScenario() {
     lineUp_.SetActive(true);
     ButtonStartGame.SetActive(true);
     SelectScenariosButtonShowHide.SetActive(true);
-}
-
-// Fits the whole board into the room that the panels leave.
-void ScenarioPanel::FrameMap() {
-    const MapGenerator& generator = manager_.generator;
-    Rect board;
-    for (const WalkableCell* cell : generator.cells) {
-        if (!cell->IsPartOfMap) continue;
-        const Vec2 low = cell->Position() + kTopFace - kCellSize, high = cell->Position() + kTopFace + kCellSize;
-        board = {{std::min(board.min.x, low.x), std::min(board.min.y, low.y)},
-                 {std::max(board.max.x, high.x), std::max(board.max.y, high.y)}};
-    }
-
-    const Vec2 screen = manager_.object.scene.camera.ScreenSize();
-    const Rect room = IsShown() ? view_.ScreenRect() : Rect{{}, screen};
-    const float unitsPerPixel =
-        std::max(board.Size().x / std::max(1.f, room.Size().x), board.Size().y / std::max(1.f, room.Size().y));
-    manager_.camera.Survey(board.Centre() + (screen / 2 - room.Centre()) * unitsPerPixel,
-                           std::max(CameraRTS::minZoom, unitsPerPixel * screen.y / 2));
+    manager_.MoveCameraTarget({});  // the middle of the board
 }
 
 void ScenarioPanel::PressShowHideScenariosPanel() {
@@ -125,7 +104,6 @@ void ScenarioPanel::PressShowHideScenariosPanel() {
     isDisplayingOnlyMap = !isDisplayingOnlyMap;
     SelectScenariosPanel.SetActive(!isDisplayingOnlyMap);
     Translate(SelectScenariosButtonShowHide.label, isDisplayingOnlyMap ? "setupShowPanel" : "setupShowMap");
-    FrameMap();
 }
 
 void ScenarioPanel::CloseForGame() {

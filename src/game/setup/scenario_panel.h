@@ -26,7 +26,6 @@ private:
     FrameRoutine LoadSavedFileOfMap(int indexToLoad);
     void RefreshAfterSelectingScenario();
     void ShowBackdrop(const char* noticeKey);
-    void FrameMap();
 
     GameManager& manager_;
     ui::Element& startPins_;

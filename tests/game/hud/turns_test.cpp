@@ -1,4 +1,5 @@
 #include "common/localization.h"
+#include "common/player_colors.h"
 #include "game/hud/hud_fixture.h"
 
 namespace {
@@ -51,6 +52,27 @@ TEST(Hud, AMissionShowsItsObjectivesAndOnlyTheLastOffersACommander) {
         game.Use("ButtonObjectives");
         EXPECT_FALSE(game.Shows("ObjectivesText"));
     }
+}
+
+// The first human's colour marks the HUD for the whole game; the banner says whose turn it is.
+TEST(Hud, TakesItsColourOnceAtTheStartOfAGame) {
+    HudGame game({.hotSeat = true});
+    const auto tint = [&] { return game.Element<ui::Image>("TopPanelGlow").paint.color; };
+    ASSERT_NE(playerPossibleColors[0], playerPossibleColors[1]);
+    EXPECT_EQ(tint(), playerPossibleColors[0]);
+
+    game.Use("ButtonEndTurn");
+    game.WaitFor("PressStartTurnOfHumanPlayer", 10);
+    game.Use("PressStartTurnOfHumanPlayer");
+    game.WaitForTurn();
+    ASSERT_EQ(game.Board().player, 2);
+    EXPECT_EQ(tint(), playerPossibleColors[0]);
+
+    game.Player(0).currentColor = 1;
+    game.Manager().flow.PressRestartMission();
+    game.WaitForTurn();
+    ASSERT_EQ(game.Board().player, 1);
+    EXPECT_EQ(tint(), playerPossibleColors[0]) << "a restart keeps it";
 }
 
 TEST(Hud, TheScoreListsThoseWhoPlayAndFollowsTheFighting) {
