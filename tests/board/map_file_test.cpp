@@ -220,6 +220,23 @@ TEST_F(MapFormat, AHoleIsOutlinedInAGameOnlyOnceTheGridIsSwitchedOn) {
     }
 }
 
+// The editor too: with the grid off, a hole is told only by the ground around it.
+TEST_F(MapFormat, WithTheGridOffNoCellIsOutlinedHolesIncluded) {
+    const auto outlines = [&] {
+        DrawList list;
+        scene.Draw(list);
+        return std::ranges::count(list.Items(), generator.sprites.outline, &DrawList::Item::sprite);
+    };
+    for (const GameMode mode : {GameMode::Scenario, GameMode::Editor}) {
+        settings.currentTypeOfGame = mode;
+        generator.mapFile.SetTileFromTheString(Cell(1, 0), WithField(kPlainTile, 0, "False"));
+        EXPECT_EQ(outlines(), 0) << static_cast<int>(mode);
+        generator.builder.SetGridOnTerrain(true);
+        EXPECT_GT(outlines(), 1) << static_cast<int>(mode);
+        generator.builder.SetGridOnTerrain(false);
+    }
+}
+
 TEST_F(MapFormat, EachUnitFieldMeansItsOwnThing) {
     generator.turnCounter = 2;
     const UnitCharacter& u = ReadUnit(kTank);
