@@ -4,6 +4,8 @@
 #include "board/map_text.h"
 #include "board/record.h"
 #include "platform/render/draw_list.h"
+#include "platform/store/disk_folder.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -427,10 +429,15 @@ TEST_F(MapFormat, UnitsThatRideInEachOtherMoveAndDieTogether) {
     EXPECT_FALSE(one.isUnitGroupActive || other.isUnitGroupActive);
 }
 
+// Among them what an interrupted save leaves; nothing is being written while the list is made.
 TEST_F(MapFormat, ListingDeletesNamesWithTwoDots) {
-    data.files = {{"Maps/a.txt", ""}, {"Maps/a.txt.tmp", ""}, {"Maps/Bare", ""}};
-    EXPECT_THAT(ListMapFiles(data), ElementsAre("Bare", "a.txt"));
-    EXPECT_FALSE(data.Exists("Maps/a.txt.tmp"));
+    const ScratchFolder scratch;
+    DiskFolder disk(scratch.path);
+    const std::vector<std::string> leftovers{"a.txt.tmp", "x.txt.tmp.77", "x.tmp.5", "a.b.txt"};
+    for (const std::string& name : leftovers) scratch.Put("Maps/" + name, "");
+    ASSERT_TRUE(disk.Write("Maps/a.txt", "") && disk.Write("Maps/Bare", ""));
+    EXPECT_THAT(ListMapFiles(disk), ElementsAre("Bare", "a.txt"));
+    for (const std::string& name : leftovers) EXPECT_FALSE(std::filesystem::exists(scratch.File("Maps/" + name)));
 }
 
 }  // namespace
