@@ -155,3 +155,24 @@ TEST(EditorLayout, TheSheetsHideTheBoardBehindThem) {
     }
     EXPECT_EQ(changed, 0);
 }
+
+// A save is told at the foot of the board, clear of every panel and control.
+TEST(EditorLayout, TheSavedNoteCoversNothing) {
+    for (const Vec2 size : kScreens) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        TestEditor editor({}, size);
+        SelectCrowdedCell(editor);
+        editor.SaveAs("A name of a fair length");
+        const ui::Element& note = *ui::FindShown(editor.Canvas(), "SavedNote");
+        const Rect rect = note.ScreenRect();
+        const auto check = [&](const ui::Element& element, const auto& self) -> void {
+            if (!element.IsShown() || &element == &note) return;
+            if (element.takesPointer && element.Parent() && !note.IsWithin(element)) {
+                const Rect other = element.ScreenRect();
+                EXPECT_FALSE(rect.Overlaps({other.min + Vec2{1, 1}, other.max - Vec2{1, 1}})) << element.object.name;
+            }
+            for (const ui::Element* child : element.Children()) self(*child, self);
+        };
+        check(editor.Canvas(), check);
+    }
+}
