@@ -56,17 +56,11 @@ void CellLook::Draw(DrawList& list) {
     const Vec2 position = object.Position();
     if (!list.View().Overlaps({position + kReach.min, position + kReach.max})) return;
     Painter painter(list, cell_);
-    const Sprite* outline = cell_.generator.sprites.outline;
     if (cell_.IsPartOfMap) {
         DrawGround(painter);
         DrawFeatures(painter);
-        painter.Add(kFeaturesLayer, 2, {outline, grid});
-    } else if (cell_.generator.settings.IsEditor()) {
-        // Here a hole is always outlined, since here it can be painted.
-        painter.Add(kFeaturesLayer, 2, {outline, true}, kWhite.WithAlpha(grid ? 1 : 0.4f));
-    } else {
-        painter.Add(kFeaturesLayer, 2, {outline, grid});
     }
+    painter.Add(kFeaturesLayer, 2, {cell_.generator.sprites.outline, grid});
     DrawMarkers(painter);
 }
 

@@ -74,9 +74,12 @@ void MapEditor::BuildToolbar() {
     PlainButton(files, "PressSaveMap", {"editorSave", "icons/save"}, [this] { PressSaveMap(); });
     PlainButton(files, "PressLoadMap", {"editorLoad", "icons/load"}, [this] { PressLoadMap(); });
 
+    // At the foot of the strip of board between the palette and the property sheets, where it hides no panel.
+    constexpr ui::Insets kStrip{kGap + Palette::kWidth + kGap, kGap, kGap + Properties::kWidth, kGap};
+    ui::Element& strip = ui::Column(manager_.hudLayer, {.anchor = ui::Anchor::Fill, .margin = kStrip});
     savedNote_ =
-        &Panel(files, "SavedNote",
-               {.anchor = ui::Anchor::BottomLeft, .pivot = Vec2{0, 1}, .margin = {0, 0, 0, -kTight}, .maxWidth = 760});
+        &Panel(strip, "SavedNote",
+               {.anchor = ui::Anchor::Bottom, .maxWidth = ui::Canvas::kMinimumSize.x - kStrip.left - kStrip.right});
     savedNote_->takesPointer = false;  // the board under it stays in reach
     savedText_ = &Label(*savedNote_, "SavedNoteText", kBody.Centred());
     savedNote_->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "board/map_generator.h"
 #include "editor/owner_looks.h"
+#include "editor/sheet_column.h"
 #include "game/board_input/cell_cursor.h"
 #include "game/hud/hud_pictures.h"
 #include "platform/numbers.h"
@@ -9,7 +10,9 @@
 namespace {
 
 constexpr int kHighestRank = 5;
-constexpr ui::Layout kList{.anchor = ui::Anchor::TopRight, .margin = {0, 144, 0, 0}, .width = 600, .maxHeight = 900};
+constexpr float kRoomAbove = 144;  // for the buttons in the corner
+constexpr ui::Layout kList{
+    .anchor = ui::Anchor::TopRight, .margin = {0, kRoomAbove, 0, 0}, .width = Properties::kWidth};
 
 std::vector<std::string> SpawnableUnitKeys() {
     std::vector<std::string> keys;
@@ -147,7 +150,8 @@ Properties::Properties(ui::Element& parent, MapGenerator& generator, SceneObject
       UnitInfoPanel(ui::Column(list_.content, {.gap = theme::kTight}, "UnitInfoPanel")),
       groundUnit_(UnitInfoPanel, UnitProperties::Section::Ground),
       airUnit_(UnitInfoPanel, UnitProperties::Section::Air),
-      spawner_(list_.content) {
+      spawner_(list_.content),
+      column_(list_.object.Add<SheetColumn>(list_, kRoomAbove, theme::kGap)) {
     ClearSelection();
 }
 
@@ -163,6 +167,7 @@ void Properties::KeepOnlyUnits() {
     location_.RefreshSelectedTileOnMapEditor(nullptr);
     spawner_.RefreshSelectedSpawnerOnMapEditor(nullptr);
     list_.SetActive(UnitInfoPanel.IsShown());
+    column_.Fit();
 }
 
 void Properties::ClearSelection() {
@@ -179,4 +184,5 @@ void Properties::Show(Location* location, UnitCharacter* groundUnit, UnitCharact
     groundUnit_.RefreshSelectedUnitOnMapEditor(groundUnit);
     airUnit_.RefreshSelectedUnitOnMapEditor(airUnit);
     spawner_.RefreshSelectedSpawnerOnMapEditor(spawner);
+    column_.Fit();
 }

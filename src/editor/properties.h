@@ -5,6 +5,7 @@
 #include "board/concern.h"
 #include "editor/property_sheet.h"
 
+class SheetColumn;
 class SpawnerPoint;
 
 class LocationProperties : PropertySheet {
@@ -60,6 +61,8 @@ private:
 
 class Properties {
 public:
+    static constexpr float kWidth = 600;
+
     Properties(ui::Element& parent, MapGenerator& generator, SceneObject& highlight);
 
     void SelectThisTile(HexPoint thisPoint);
@@ -78,4 +81,5 @@ private:
     ui::Element& UnitInfoPanel;
     UnitProperties groundUnit_, airUnit_;
     SpawnerProperties spawner_;
+    SheetColumn& column_;
 };

@@ -21,7 +21,7 @@ auto Ignoring(std::function<void()> handler) {
 }  // namespace
 
 PropertySheet::PropertySheet(ui::Element& parent, std::string name)
-    : panel_(Panel(parent, name, {.padding = {kPad, kGap}, .gap = kTight})),
+    : panel_(SolidPanel(parent, name, {.padding = {kPad, kGap}, .gap = kTight})),
       header_(ui::Row(panel_, {.gap = kGap})),
       picture_(Icon(header_, {}, kPictureSize)),
       name_(Label(header_, name + ".name", kValue.Colored(kAccent), {.grow = 1})) {

@@ -4,6 +4,8 @@
 #include "board/map_text.h"
 #include "board/record.h"
 #include "platform/render/draw_list.h"
+#include "platform/store/disk_folder.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -220,6 +222,23 @@ TEST_F(MapFormat, AHoleIsOutlinedInAGameOnlyOnceTheGridIsSwitchedOn) {
     }
 }
 
+// The editor too: with the grid off, a hole is told only by the ground around it.
+TEST_F(MapFormat, WithTheGridOffNoCellIsOutlinedHolesIncluded) {
+    const auto outlines = [&] {
+        DrawList list;
+        scene.Draw(list);
+        return std::ranges::count(list.Items(), generator.sprites.outline, &DrawList::Item::sprite);
+    };
+    for (const GameMode mode : {GameMode::Scenario, GameMode::Editor}) {
+        settings.currentTypeOfGame = mode;
+        generator.mapFile.SetTileFromTheString(Cell(1, 0), WithField(kPlainTile, 0, "False"));
+        EXPECT_EQ(outlines(), 0) << static_cast<int>(mode);
+        generator.builder.SetGridOnTerrain(true);
+        EXPECT_GT(outlines(), 1) << static_cast<int>(mode);
+        generator.builder.SetGridOnTerrain(false);
+    }
+}
+
 TEST_F(MapFormat, EachUnitFieldMeansItsOwnThing) {
     generator.turnCounter = 2;
     const UnitCharacter& u = ReadUnit(kTank);
@@ -410,10 +429,15 @@ TEST_F(MapFormat, UnitsThatRideInEachOtherMoveAndDieTogether) {
     EXPECT_FALSE(one.isUnitGroupActive || other.isUnitGroupActive);
 }
 
+// Among them what an interrupted save leaves; nothing is being written while the list is made.
 TEST_F(MapFormat, ListingDeletesNamesWithTwoDots) {
-    data.files = {{"Maps/a.txt", ""}, {"Maps/a.txt.tmp", ""}, {"Maps/Bare", ""}};
-    EXPECT_THAT(ListMapFiles(data), ElementsAre("Bare", "a.txt"));
-    EXPECT_FALSE(data.Exists("Maps/a.txt.tmp"));
+    const ScratchFolder scratch;
+    DiskFolder disk(scratch.path);
+    const std::vector<std::string> leftovers{"a.txt.tmp", "x.txt.tmp.77", "x.tmp.5", "a.b.txt"};
+    for (const std::string& name : leftovers) scratch.Put("Maps/" + name, "");
+    ASSERT_TRUE(disk.Write("Maps/a.txt", "") && disk.Write("Maps/Bare", ""));
+    EXPECT_THAT(ListMapFiles(disk), ElementsAre("Bare", "a.txt"));
+    for (const std::string& name : leftovers) EXPECT_FALSE(std::filesystem::exists(scratch.File("Maps/" + name)));
 }
 
 }  // namespace

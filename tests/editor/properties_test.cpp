@@ -1,5 +1,8 @@
 #include "common/player_colors.h"
+#include "common/theme.h"
 #include "editor/test_editor.h"
+#include "platform/render/bitmap.h"
+#include "support/scratch_folder.h"
 
 using testing::IsEmpty;
 
@@ -13,6 +16,13 @@ void SelectCrowdedCell(TestEditor& editor) {
     editor.Place(UnitId::mechArtillery);
     editor.Place(UnitId::bugFlyier);
     editor.Use(Tool::Select);
+}
+
+constexpr std::array<Vec2, 4> kScreens{{{1280, 720}, {1920, 1080}, {2400, 1080}, {2048, 1536}}};
+
+Rect RectOf(TestEditor& editor, std::string_view name) {
+    const ui::Element* element = ui::FindShown(editor.Canvas(), name);
+    return element ? element->ScreenRect() : Rect{};
 }
 
 bool ShowsProperties(TestEditor& editor) {
@@ -98,5 +108,71 @@ TEST(EditorLayout, HoldsInEveryLanguageOnTheNarrowestCanvas) {
         }
         editor.SaveAs("a.b");
         check();
+    }
+}
+
+// Down to the foot of the screen, and no further; where the sheets need more, the list ends between two rows.
+TEST(EditorLayout, TheSheetsTakeTheRoomBelowThemAndCutNoRowInTwo) {
+    for (const Vec2 size : kScreens) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        TestEditor editor({}, size);
+        SelectCrowdedCell(editor);
+        const float unit = editor.Canvas().ScaleFactor();
+        const ui::Element& list = *ui::FindShown(editor.Canvas(), "Properties");
+        const float bottom = list.ScreenRect().min.y;
+        EXPECT_GE(bottom, theme::kGap * unit - 1);
+        EXPECT_LT(bottom, (theme::kGap + theme::kRowHeight + theme::kTight) * unit);
+        for (const ui::ShownElement& shown : editor.Ui()) {
+            if (!shown.element->IsWithin(list)) continue;
+            EXPECT_FALSE(shown.rect.min.y < bottom - 1 && shown.rect.max.y > bottom + 1) << shown.name;
+        }
+
+        editor.Use(Tool::TerranCity, HexPoint{1, 0});
+        editor.Use(Tool::Select, HexPoint{1, 0});
+        EXPECT_NEAR(RectOf(editor, "Properties").min.y, RectOf(editor, "TileInfoPanel").min.y, 1);
+    }
+}
+
+// What lies on the board under a sheet does not show through it.
+TEST(EditorLayout, TheSheetsHideTheBoardBehindThem) {
+    TestEditor editor({}, {1280, 720});
+    SelectCrowdedCell(editor);
+    const Rect name = RectOf(editor, "TileInfoPanel.name");  // a wide label with a short name on its left
+    const ScratchFolder folder;
+    const auto shot = [&](const std::string& file) {
+        editor.Shot(folder.File(file));
+        return Bitmap::Load(folder.File(file)).value();
+    };
+    const Bitmap before = shot("before.png");
+    editor.Wheel(6);  // another part of the board comes under the sheet
+    editor.Wait(1);
+    const Bitmap after = shot("after.png");
+    int changed = 0;
+    for (int x = static_cast<int>(name.max.x) - 40; x < static_cast<int>(name.max.x); ++x) {
+        for (int y = static_cast<int>(720 - name.max.y); y < static_cast<int>(720 - name.min.y); ++y) {
+            changed += !std::equal(before.At(x, y), before.At(x, y) + 3, after.At(x, y));
+        }
+    }
+    EXPECT_EQ(changed, 0);
+}
+
+// A save is told at the foot of the board, clear of every panel and control.
+TEST(EditorLayout, TheSavedNoteCoversNothing) {
+    for (const Vec2 size : kScreens) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        TestEditor editor({}, size);
+        SelectCrowdedCell(editor);
+        editor.SaveAs("A name of a fair length");
+        const ui::Element& note = *ui::FindShown(editor.Canvas(), "SavedNote");
+        const Rect rect = note.ScreenRect();
+        const auto check = [&](const ui::Element& element, const auto& self) -> void {
+            if (!element.IsShown() || &element == &note) return;
+            if (element.takesPointer && element.Parent() && !note.IsWithin(element)) {
+                const Rect other = element.ScreenRect();
+                EXPECT_FALSE(rect.Overlaps({other.min + Vec2{1, 1}, other.max - Vec2{1, 1}})) << element.object.name;
+            }
+            for (const ui::Element* child : element.Children()) self(*child, self);
+        };
+        check(editor.Canvas(), check);
     }
 }

@@ -92,8 +92,10 @@ void KillDuringSaves(int number, Tally& tally) {
             if (disk.Read(path) != before.Read(path) && disk.Read(path) != after.Read(path))
                 throw Fault(std::string(path) + " is neither the old file nor the new one");
         }
-        if (disk.ListFiles("Maps").size() != 1) throw Fault("A half-written map is listed");
+        // The map list clears away what a killed save leaves beside the map.
+        tally["kills that left a half-written map beside the real one"] += std::ssize(disk.ListFiles("Maps")) - 1;
+        if (ListMapFiles(disk) != std::vector<std::string>{"Saved.txt"}) throw Fault("A half-written map is listed");
         ++tally["kills"];
     }
-    tally["kills that left a half-written file beside the real one"] += CountFiles(folder.path) - 2;
+    tally["half-written settings files left beside the real one"] += CountFiles(folder.path) - 2;
 }

@@ -95,6 +95,12 @@ ui::Image& Panel(ui::Element& parent, std::string name, ui::Layout layout) {
     return panel;
 }
 
+ui::Image& SolidPanel(ui::Element& parent, std::string name, ui::Layout layout) {
+    ui::Image& panel = Panel(parent, std::move(name), layout);
+    panel.SetSprite("skin/panel_solid");
+    return panel;
+}
+
 ui::Image& Inset(ui::Element& parent, std::string name, ui::Layout layout) {
     return Box(parent, std::move(name), "skin/inset", layout, kGap, kTight);
 }

@@ -12,6 +12,8 @@ ui::Canvas& MakeCanvas(Scene& scene);
 
 // Glass that keeps the pointer from the board, and a darker well inside it.
 ui::Image& Panel(ui::Element& parent, std::string name, ui::Layout layout = {});
+// The same without the glass, for what lies over the board's busiest parts, whose labels would show through.
+ui::Image& SolidPanel(ui::Element& parent, std::string name, ui::Layout layout = {});
 ui::Image& Inset(ui::Element& parent, std::string name, ui::Layout layout = {});
 
 // A sprite stretched or nine-sliced behind its children, with no padding or gap of its own.

@@ -10,20 +10,15 @@
 #include <set>
 
 #include "platform/log.h"
-#include "platform/numbers.h"
 #include "platform/store/assets.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Followed by the number of the process, so that two running games never write into one file.
+// Followed by the number of the process, so that two running games never write into one file. What a write that
+// was cut short leaves is listed like any other file, so that whoever lists the folder can clear it away.
 constexpr std::string_view kTemporary = ".tmp.";
-
-bool IsTemporary(std::string_view name) {
-    const size_t mark = name.rfind(kTemporary);
-    return mark != name.npos && ParseInt(name.substr(mark + kTemporary.size()));
-}
 
 bool Failed(const std::string& action, const std::string& path, int reason = errno) {
     LogError("Cannot " + action + " " + path + ": " + std::strerror(reason));
@@ -72,7 +67,7 @@ std::vector<std::string> DiskFolder::ListFiles(const std::string& directory) con
     std::error_code error, ignored;
     for (fs::directory_iterator entry(Locate(directory), error), end; !error && entry != end; entry.increment(error)) {
         std::string name = entry->path().filename();
-        if (entry->is_regular_file(ignored) && !IsTemporary(name)) names.insert(std::move(name));
+        if (entry->is_regular_file(ignored)) names.insert(std::move(name));
     }
     if (error && error != std::errc::no_such_file_or_directory) Failed("list", directory, error.value());
     for (const auto& [path, bytes] : kept_) {

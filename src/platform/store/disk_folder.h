@@ -1,4 +1,5 @@
-// The data folder on disk. A file is written beside its place under a temporary name, synced, and renamed.
+// The data folder on disk. A file is written beside its place under a temporary name, synced, and renamed; the
+// temporary name is its own followed by ".tmp." and the number of the process, so it always holds two dots or more.
 // Paths that would lead out of the folder are refused.
 #pragma once
 

@@ -62,7 +62,8 @@ TEST_F(DiskFolderTest, AWriteThatFailsAtAnyStepSaysSoAndLeavesOnlyTheOldFile) {
     EXPECT_EQ(folder.Read("Maps/a.txt"), "the new one");
 }
 
-TEST_F(DiskFolderTest, AProcessThatDiesAtAnyStepLeavesTheOldFileAndNothingElseToSee) {
+// What is left beside the old file is listed, under a name that tells it for a leftover.
+TEST_F(DiskFolderTest, AProcessThatDiesAtAnyStepLeavesTheOldFileAndAtMostANamedLeftover) {
     for (int step = 0; step < kSteps; ++step) {
         const pid_t child = fork();
         if (child == 0) _exit(Overwrite(step, [] { _exit(9); }));
@@ -70,7 +71,12 @@ TEST_F(DiskFolderTest, AProcessThatDiesAtAnyStepLeavesTheOldFileAndNothingElseTo
         waitpid(child, &status, 0);
         EXPECT_EQ(WEXITSTATUS(status), 9);
         EXPECT_EQ(folder.Read("Maps/a.txt"), "old") << step;
-        EXPECT_EQ(folder.ListFiles("Maps"), Names{"a.txt"}) << step;
+        const Names leftover{"a.txt", "a.txt.tmp." + std::to_string(child)};
+        const Names listed = folder.ListFiles("Maps");
+        EXPECT_TRUE(listed == Names{"a.txt"} || listed == leftover) << step;
+        if (listed.size() > 1) {
+            EXPECT_TRUE(folder.Delete("Maps/" + listed[1]));
+        }
     }
 }
 
