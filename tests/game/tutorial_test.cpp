@@ -41,15 +41,16 @@ TEST(Tutorial, PlayGoesOnBesideThePagesAndOtherMissionsHaveNone) {
     EXPECT_FALSE(game.Shows("PageNumber"));
 }
 
-TEST(Tutorial, EveryPageFitsInEveryLanguage) {
-    for (int language = 0; language < 5; ++language) {
-        for (int tutorial = 0; tutorial < 3; ++tutorial) {
-            FlowGame game = TutorialIn(language);
-            game.StartMission(tutorial);
-            for (bool more = true; more; game.Use(more ? "Button_next" : "CloseTutorial")) {
-                EXPECT_THAT(ui::LayoutFaults(game.Canvas()), testing::IsEmpty()) << game.TextOf("PageNumber");
-                more = game.Shows("Button_next");
-            }
+TEST(Tutorial, EveryPageFitsInEveryLanguageAndSize) {
+    for (int tutorial = 0; tutorial < 3; ++tutorial) {
+        FlowGame game = TutorialIn(0);
+        game.StartMission(tutorial);
+        for (bool more = true; more; game.Use(more ? "Button_next" : "CloseTutorial")) {
+            SCOPED_TRACE(game.TextOf("PageNumber"));
+            Everywhere(game, [&] { ExpectSoundLayout(game); });
+            CheckLanguage(game.CurrentScene(), 0);
+            game.RunFrames(1);
+            more = game.Shows("Button_next");
         }
     }
 }

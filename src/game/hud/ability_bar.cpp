@@ -16,7 +16,10 @@ constexpr std::array kMissionsWithCommander{kAllianceMissions.LastId(), kCoaliti
 
 AbilityBar::AbilityBar(GameManager& manager)
     : HudPart(manager),
-      bar(ui::Column(manager.hudLayer, {.anchor = ui::Anchor::Right, .margin = kScreenMargin})),
+      // Over the corner's buttons rather than halfway up the edge, where it would hide what stands at the board's side.
+      bar(ui::Column(manager.hudLayer, {.anchor = ui::Anchor::BottomRight,
+                                        .margin = {0, 0, kScreenMargin, kScreenMargin + kCornerHeight + theme::kTight},
+                                        .gap = theme::kTight})),
       SetCommanderButton(bar, "SetCommanderButton", "", ActionButton::Face::Picture,
                          [this] { PressPromoteToCommander(); }),
       pulse_(SetCommanderButton.button.icon.object.Add<AlphaFaderImage>()),

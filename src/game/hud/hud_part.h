@@ -26,6 +26,7 @@ public:
 
 protected:
     static constexpr float kScreenMargin = 16;
+    static constexpr float kCornerWidth = 320, kCornerHeight = 184;  // the bottom right: unit cycler and End Turn
 
     PlayerInfo* Player() const;  // null between games
     UnitCharacter* Selected() const;

@@ -59,6 +59,22 @@ TEST(HudLayout, TheFullestHudLeavesEveryPanelItsOwnRoom) {
     }
 }
 
+// Halfway up the side they would hide whatever stands at the board's edge; on the corner's buttons they hide little.
+TEST(HudLayout, TheCommandersButtonsStandOnTheCornersButtons) {
+    HudGame game;
+    const auto expectOnTheCorner = [&](const char* lowest) {
+        const Rect button = ui::FindShown(game.Canvas(), lowest)->ScreenRect();
+        const Rect cycler = ui::FindShown(game.Canvas(), "ButtonCycleUnits")->ScreenRect();
+        EXPECT_GE(button.min.y, cycler.max.y) << lowest;
+        EXPECT_LE(button.min.y, cycler.max.y + 16) << lowest;  // pixels: a gap, not a stretch of board
+        EXPECT_NEAR(button.max.x, cycler.max.x, 1) << lowest;
+    };
+    Everywhere(game, [&] { expectOnTheCorner("SetCommanderButton"); });
+    game.Spawn(UnitId::marine, HudGame::kCity).SetCommander();
+    game.Manager().RefreshTopPanel();
+    Everywhere(game, [&] { expectOnTheCorner("terranAbility3Button"); });
+}
+
 TEST(HudLayout, TheHandoverHoldsTheLongestName) {
     HudGame game({.hotSeat = true});
     game.Player(1).playerName = std::string(16, 'W');
