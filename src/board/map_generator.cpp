@@ -33,6 +33,7 @@ void MapGenerator::BeginMatch(const std::vector<std::string>& typedNames) {
 
 void MapGenerator::StopMatch() {
     root->StopAllRoutines();
+    for (PlayerInfo* player : playersInfo) player->creditsOnHold = 0;  // the missiles on their way are gone
     for (UnitCharacter* unit : listOfUnitsCharacters) unit->object.StopAllRoutines();
     effects.Clear();
     selection.Reset();

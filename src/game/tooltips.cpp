@@ -119,7 +119,7 @@ void Tooltips::SetTooltip(SmallTip tip) {
     if (cost) {
         const PlayerInfo* player = manager_.generator.players.Current();
         cost_.SetNumber(*cost);
-        cost_.color = player && player->currentCredits < *cost ? kBad : kAccent;
+        cost_.color = player && player->SpendableCredits() < *cost ? kBad : kAccent;
     }
 
     if (tip == SmallTip::goUnderground) {

@@ -43,7 +43,7 @@ bool Abilities::UseArmedMode(HexPoint point) {
 
     PlayerInfo& player = *generator.players.Current();
     const int price = isPromoteCommanderMode ? generator.prices.promoteCommanderCost : PriceOf(*armed);
-    if (player.currentCredits < price) {  // spent since the mode was armed: it waits for the money
+    if (player.SpendableCredits() < price) {  // spent since the mode was armed: it waits for the money
         generator.sounds.Play(Sound::notAvailableSound);
         return true;
     }

@@ -13,6 +13,7 @@ struct PlayerInfo {
     // Keeps isHumanPlayer, the credits, the score and the camera position.
     void ResetPlayerInfo();
 
+    int SpendableCredits() const { return currentCredits - creditsOnHold; }
     int& Cooldown(Ability ability) { return abilityCooldowns[static_cast<size_t>(ability)]; }
     void NextTurnForAbilities();
 
@@ -31,6 +32,7 @@ struct PlayerInfo {
     int startingPos = 0;  // from 1
     int team = 0;         // 0 has no allies
     int currentCredits = 0;
+    int creditsOnHold = 0;                              // what launched missiles will take as they leave
     std::array<int, kAbilityCount> abilityCooldowns{};  // turns until ready
     float xPosCamera = 0, yPosCamera = 0;               // where this human last ended a turn
     int kills = 0, losses = 0;

@@ -246,6 +246,47 @@ TEST(GameFlow, NoBannerFollowsADefeat) {
     EXPECT_FALSE(game.Board().canAct);
 }
 
+// The end-turn button stays on screen after a win in the player's own turn, but it lies under the end panel with the
+// rest of the HUD and the board: no turn follows, and nothing more is bought or moved.
+TEST(GameFlow, AWonGameTakesNoFurtherOrders) {
+    constexpr HexPoint kHQ{-3, 0};
+    TinyMap map = EasyWin();
+    map.records.allPlayerStartPosSaveFormat = {TinyMap::Record(kHQ, 1, 0), TinyMap::Record({3, 0}, 2, 0)};
+    map.records.allLocationsSaveFormat = {TinyMap::Record(kHQ, 0, 1)};
+    FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/Won", map}}));
+    game.Use("Won");
+    game.StartScenario();
+    const Vec2 endTurn = game.Locate("ButtonEndTurn");
+    game.AttackEast();
+    game.WaitForOutcome();
+    game.Wait(0.25);
+    MapGenerator& generator = game.Manager().generator;
+    generator.selection.DeselectPreviousSelectedCharacter();
+
+    // Below the panel in the middle of the screen: two rows down from the cell that the camera centres on.
+    const auto clickBelowThePanel = [&](HexPoint cell) {
+        const Vec2 above = game.LocateCell(cell.x, cell.y + 2);
+        const Camera& camera = game.CurrentScene().camera;
+        game.Click(above + camera.WorldToScreen({-128, -192}) - camera.WorldToScreen({}));
+    };
+    clickBelowThePanel({0, 0});
+    EXPECT_FALSE(generator.selection.selectedUnit);
+    clickBelowThePanel(kHQ);
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Shows("RecruitUnitsPanel"));
+    game.Click(endTurn);
+    game.Wait(3);
+    EXPECT_FALSE(generator.turns.IsChangingTurn());
+    EXPECT_FALSE(game.Shows("TurnBannerName"));
+    EXPECT_EQ(game.Board().turn, 1);
+    EXPECT_EQ(game.Board().outcome, "victory");
+    EXPECT_THROW(game.Locate("ButtonEndTurn"), PlaytestError);
+
+    game.Use("GoAnotherRound");
+    game.WaitForFader();
+    EXPECT_TRUE(game.Shows("SelectScenariosPanel"));
+}
+
 TEST(GameFlow, AHandOverShowsNothingOfTheOtherSide) {
     const TinyMap apart = TinyMap().Unit({-3, 0}, UnitId::marine, 1).Unit({3, 0}, UnitId::marine, 2);
     FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/Apart", apart}}));

@@ -12,7 +12,7 @@ UnitCharacter* HudPart::Selected() const { return generator.selection.selectedUn
 
 bool HudPart::CanAct() const { return Player() && generator.turns.CanDoAnyPlayerAction(); }
 
-bool HudPart::CanAfford(int price) const { return Player() && Player()->currentCredits >= price; }
+bool HudPart::CanAfford(int price) const { return Player() && Player()->SpendableCredits() >= price; }
 
 void HudPart::ShowPrice(ui::Text& label, int price) const {
     label.SetNumber(price);

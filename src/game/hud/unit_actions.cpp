@@ -102,6 +102,7 @@ void UnitActions::LaunchMissile(UnitCharacter& unit) {
     manager.sounds.Play(Sound::CruiseMissileLaunchSound);
     unit.rig.Trigger("Launch");
     unit.abilityCooldown = 1;
+    Player()->creditsOnHold += generator.prices.guidedMissileCost;
     generator.root->StartRoutine(SetCruiseMissileUnit(unit.myPoint, generator.currentHumanPlayerIndexTurn));
 }
 
@@ -115,6 +116,7 @@ FrameRoutine UnitActions::SetCruiseMissileUnit(HexPoint spawnPoint, int currentP
     PlayerInfo* payer = generator.players.Find(currentPlayer);
     if (!payer) co_return;
     generator.unitPool.SpawnUnitReadyAlternate(UnitId::guidedMissile, spawnPoint, currentPlayer, 0);
+    payer->creditsOnHold -= generator.prices.guidedMissileCost;
     payer->currentCredits -= generator.prices.guidedMissileCost;
     manager.RefreshTopPanel();
 }

@@ -82,6 +82,58 @@ TEST(UnitPanel, AMissileIsPaidForWhenItLeavesTheCruiser) {
     EXPECT_THAT(game.TextOf("Credits"), testing::StartsWith("0\n"));
 }
 
+// The missile takes its price as it leaves, and what it will take cannot be spent meanwhile.
+TEST(UnitPanel, NothingSpendsTheCreditsOfAMissileOnItsWay) {
+    struct Spender {
+        const char* what;
+        bool armsTheDropFirst;
+        std::function<void(HudGame&, UnitCharacter& otherCruiser)> spend;
+    };
+    const std::vector<Spender> spenders{
+        {"a second missile", false,
+         [](HudGame& game, UnitCharacter& otherCruiser) {
+             game.Select(otherCruiser);
+             game.Press("UnitInfo_ButtonCruiseMissile");
+         }},
+        {"an ability armed before the launch", true, [](HudGame& game, UnitCharacter&) { game.Cell(-1, 0); }},
+        {"a recruit", false,
+         [](HudGame& game, UnitCharacter&) {  // sooner than the panel could open for a hand
+             game.Manager().OpenRecruitUnitsHQPanel(*game.Generator().locations.GetLocationWithPoint(HudGame::kHQ));
+             game.Manager().hud.recruitPanel.PressRecruitUnit(UnitId::marine);
+         }},
+    };
+    for (const auto& [what, armsTheDropFirst, spend] : spenders) {
+        SCOPED_TRACE(what);
+        HudGame game;
+        UnitCharacter& otherCruiser = game.Spawn(UnitId::cruiser, {0, -2});
+        game.Spawn(UnitId::tank, {0, 2}).SetCommander();
+        game.SetCredits(450);  // enough for the missile, or for the other purchase
+        if (armsTheDropFirst) game.Use("terranAbility1Button");
+        const int refusals = game.TimesPlayed(Sound::notAvailableSound);
+        game.SpawnSelected(UnitId::cruiser, {0, 0});
+        game.Press("UnitInfo_ButtonCruiseMissile");
+        spend(game, otherCruiser);
+        ASSERT_FALSE(game.Generator().units.HasAirUnitHere({0, 0})) << "the missile is out already";
+
+        game.Wait(1);
+        EXPECT_GT(game.TimesPlayed(Sound::notAvailableSound), refusals);
+        EXPECT_TRUE(game.Generator().units.HasAirUnitHere({0, 0}));
+        EXPECT_EQ(game.Player(0).currentCredits, 100);
+    }
+}
+
+TEST(UnitPanel, AMissileCutShortByARestartCostsNothing) {
+    HudGame game;
+    game.SpawnSelected(UnitId::cruiser, {0, 0});
+    game.SetCredits(350);
+    game.Press("UnitInfo_ButtonCruiseMissile");
+    game.Manager().flow.PressRestartMission();
+    game.WaitForTurn();
+    EXPECT_EQ(game.Player(0).currentCredits, 350);
+    game.SpawnSelected(UnitId::cruiser, {0, 0});
+    EXPECT_FALSE(game.Refuses("UnitInfo_ButtonCruiseMissile"));
+}
+
 TEST(UnitPanel, ATunnelerNeitherUnloadsBelowGroundNorSurfacesUnderAnotherUnit) {
     HudGame game({.faction = Faction::Bug});
     UnitCharacter& tunneler = game.Spawn(UnitId::bugSubAPC, {0, 0});
