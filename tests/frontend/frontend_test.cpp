@@ -215,6 +215,19 @@ TEST(Menu, TheMusicRisesToItsVolume) {
     EXPECT_EQ(visit.audio.played[0].volume, 0.5f);
 }
 
+// A player who turns the music down at once must not hear it rise again to where it was.
+TEST(Menu, TheRisingMusicObeysTheSlider) {
+    Visit visit(kReturning);
+    visit.OpenMenu();
+    visit.RunSeconds(0.5f);
+    for (const char* name : {"PressOptions", "ButtonAudio"}) visit.Press(name);
+    visit.Click(visit.Shown("SliderMusic")->ScreenRect().Centre());
+    const float chosen = visit.Stored<float>("musicFxVolume").value();
+    ASSERT_LT(chosen, 0.9f);
+    visit.RunSeconds(5);
+    EXPECT_EQ(visit.audio.played.at(0).volume, chosen);
+}
+
 TEST(Menu, EveryScreenHoldsInEveryLanguageAndSize) {
     const char* const tour[] = {"PressContinueIntroPanel",
                                 "PressCampaign",
