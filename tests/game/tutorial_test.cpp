@@ -36,7 +36,9 @@ TEST(Tutorial, PlayGoesOnBesideThePagesAndOtherMissionsHaveNone) {
     ASSERT_TRUE(game.Shows("lessonCameraText"));
     game.AttackEast();
     game.WaitForOutcome();
+    EXPECT_TRUE(game.Shows("lessonCameraText")) << "the end of the game leaves the lesson where it was";
     game.Use("PressReturnToMissionsSelected");
+    EXPECT_FALSE(game.Shows("PageNumber")) << "the way back to the missions closes it";
     game.StartMission(3);
     EXPECT_FALSE(game.Shows("PageNumber"));
 }

@@ -80,7 +80,6 @@ void GameFlow::EndGame(Outcome outcome) {
     const MapGenerator& generator = manager_.generator;
     manager_.outcome = outcome;
     manager_.hud.ShowFinalScore();
-    manager_.tutorials.Close();
     endPanel_.Show(generator.players.FactionOf(generator.currentHumanPlayerIndexTurn));
 }
 
