@@ -146,6 +146,22 @@ TEST_F(UnitMovement, APassengerBoardsRidesAndStepsOffWhenItCan) {
     EXPECT_EQ(apc.badges.TransportDisplay.Number(), 0);
 }
 
+// No type carries by air, but a map file may name a unit so.
+TEST_F(UnitMovement, APassengerThatCannotStepOffAnAircraftStaysAboard) {
+    Cell(1, 0).SetMountain();
+    UnitCharacter &lifter = AddUnit(chopper, {0, 0}, 1), &soldier = AddUnit(marine, {0, 0}, 1);
+    lifter.UNIT_ID = airTransport;
+    soldier.isBeingTransported = true;
+    soldier.myTransport_ID_INTERNAL = lifter.UNIT_ID_INTERNAL;
+    lifter.DeployUnitFromTransport({1, 0});
+    EXPECT_TRUE(soldier.isBeingTransported);
+
+    lifter.DeployUnitFromTransport({-1, 0});
+    ASSERT_TRUE(Finish(soldier));
+    EXPECT_FALSE(soldier.isBeingTransported);
+    EXPECT_EQ(generator.units.GetAnyUnitWithPoint({-1, 0}), &soldier);
+}
+
 // A map may put a loaded carrier inside another.
 TEST_F(UnitMovement, APassengersOwnPassengersRideAlongToo) {
     UnitCharacter &burrower = AddUnit(bugSubAPC, {0, 0}, 1), &apc = AddUnit(terranAPC, {0, 0}, 1);
