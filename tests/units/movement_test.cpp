@@ -57,12 +57,13 @@ TEST_F(UnitMovement, TwoWalksNeverEndOnOneCellButASwapPasses) {
     EXPECT_THAT((std::array{far.myPoint, near.myPoint}), ElementsAre(HexPoint{0, 0}, HexPoint{-1, 0}));
 }
 
-// The turn can be ended while a unit is still under way.
+// The turn can be ended while a unit is still under way, and the next human's may begin at once.
 TEST_F(UnitMovement, AWalkThatOutlastsItsOwnersTurnStartsNoFight) {
+    Seat(3, Faction::Bug).isHumanPlayer = true;
     UnitCharacter& soldier = AddUnit(marine, {0, 0}, 1);
-    const UnitCharacter& bug = AddUnit(bugInfantry, {3, 0}, 2);
+    const UnitCharacter& bug = AddUnit(bugInfantry, {3, 0}, 3);
     ASSERT_EQ(soldier.MoveTo({2, 0}), Order::Moving);
-    generator.currentHumanPlayerIndexTurn = 2;
+    generator.currentHumanPlayerIndexTurn = 3;
     ASSERT_TRUE(Finish(soldier));
     EXPECT_EQ(soldier.myPoint, (HexPoint{2, 0}));
     EXPECT_EQ(bug.currentHealth, bug.maxHealth);
