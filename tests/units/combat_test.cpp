@@ -126,6 +126,18 @@ TEST_F(UnitCombat, TwoBlowsInFlightKillTheirVictimOnce) {
     EXPECT_EQ(Cell(-3, 0).numberOfHoles, 0);
 }
 
+// The turn may be ended, and the victim healed at its owner's turn start, before the blow has been shown.
+TEST_F(UnitCombat, AVictimStruckDeadIsNotHealedBeforeTheBlowLands) {
+    UnitCharacter& victim = AddDying(bugInfantry, {0, 0}, 2);
+    victim.currentHealth = 4;
+    UnitCharacter& soldier = AddUnit(marine, {1, 0}, 1);
+    soldier.AttackEnemyUnit(victim);
+    victim.RestoreHealth(4);
+    ASSERT_TRUE(Finish(soldier));
+    EXPECT_FALSE(victim.isUnitGroupActive);
+    EXPECT_EQ(slots[1].losses, 1);
+}
+
 TEST_F(UnitCombat, AnInfectorPlaguesHalfOfTheTerransWhoStrikeBack) {
     const auto plaguedOf40 = [&](UnitId id) {
         int plagued = 0;

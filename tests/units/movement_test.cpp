@@ -57,6 +57,26 @@ TEST_F(UnitMovement, TwoWalksNeverEndOnOneCellButASwapPasses) {
     EXPECT_THAT((std::array{far.myPoint, near.myPoint}), ElementsAre(HexPoint{0, 0}, HexPoint{-1, 0}));
 }
 
+// The turn can be ended while a unit is still under way, and the next human's may begin at once.
+TEST_F(UnitMovement, AWalkThatOutlastsItsOwnersTurnStartsNoFight) {
+    Seat(3, Faction::Bug).isHumanPlayer = true;
+    UnitCharacter& soldier = AddUnit(marine, {0, 0}, 1);
+    const UnitCharacter& bug = AddUnit(bugInfantry, {3, 0}, 3);
+    ASSERT_EQ(soldier.MoveTo({2, 0}), Order::Moving);
+    generator.currentHumanPlayerIndexTurn = 3;
+    ASSERT_TRUE(Finish(soldier));
+    EXPECT_EQ(soldier.myPoint, (HexPoint{2, 0}));
+    EXPECT_EQ(bug.currentHealth, bug.maxHealth);
+}
+
+TEST_F(UnitMovement, AUnitKilledOnTheWayWalksNoFurther) {
+    UnitCharacter& soldier = AddUnit(marine, {0, 0}, 1);
+    ASSERT_EQ(soldier.MoveTo({2, 0}), Order::Moving);
+    soldier.GetHitByValue(99, true, false);
+    RunSeconds(1);
+    EXPECT_EQ(soldier.myPoint, (HexPoint{1, 0}));
+}
+
 TEST_F(UnitMovement, OnlyACpuUnitStopsToCaptureWhatItPasses) {
     for (const int owner : {1, 2}) {
         AddLocation(LocationKind::TerranCity, {1, owner}, 0);
@@ -116,11 +136,42 @@ TEST_F(UnitMovement, APassengerBoardsRidesAndStepsOffWhenItCan) {
     apc.DeployUnitFromTransport({3, 0});
     EXPECT_TRUE(soldier.isBeingTransported);  // boarding took its moves
     soldier.ResetActionPoints();
+    generator.selection.indexOfUnitInTransportToDeploy = 1;  // as chosen on a fuller transport
+    apc.DeployUnitFromTransport({3, 0});
+    EXPECT_TRUE(soldier.isBeingTransported);
+    generator.selection.indexOfUnitInTransportToDeploy = 0;
     apc.DeployUnitFromTransport({3, 0});
     ASSERT_TRUE(Finish(soldier));
     EXPECT_EQ(generator.units.GetAnyUnitWithPoint({3, 0}), &soldier);
     EXPECT_TRUE(soldier.IsVisible() && soldier.NumberOfMoves == 1);
     EXPECT_EQ(apc.badges.TransportDisplay.Number(), 0);
+}
+
+// No type carries by air, but a map file may name a unit so.
+TEST_F(UnitMovement, APassengerThatCannotStepOffAnAircraftStaysAboard) {
+    Cell(1, 0).SetMountain();
+    UnitCharacter &lifter = AddUnit(chopper, {0, 0}, 1), &soldier = AddUnit(marine, {0, 0}, 1);
+    lifter.UNIT_ID = airTransport;
+    soldier.isBeingTransported = true;
+    soldier.myTransport_ID_INTERNAL = lifter.UNIT_ID_INTERNAL;
+    lifter.DeployUnitFromTransport({1, 0});
+    EXPECT_TRUE(soldier.isBeingTransported);
+
+    lifter.DeployUnitFromTransport({-1, 0});
+    ASSERT_TRUE(Finish(soldier));
+    EXPECT_FALSE(soldier.isBeingTransported);
+    EXPECT_EQ(generator.units.GetAnyUnitWithPoint({-1, 0}), &soldier);
+}
+
+// A map may put a loaded carrier inside another.
+TEST_F(UnitMovement, APassengersOwnPassengersRideAlongToo) {
+    UnitCharacter &burrower = AddUnit(bugSubAPC, {0, 0}, 1), &apc = AddUnit(terranAPC, {0, 0}, 1);
+    UnitCharacter& soldier = AddUnit(marine, {0, 0}, 1);
+    apc.isBeingTransported = soldier.isBeingTransported = true;
+    apc.myTransport_ID_INTERNAL = burrower.UNIT_ID_INTERNAL;
+    soldier.myTransport_ID_INTERNAL = apc.UNIT_ID_INTERNAL;
+    ASSERT_TRUE(Walk(burrower, {1, 0}));
+    EXPECT_EQ(soldier.myPoint, (HexPoint{1, 0}));
 }
 
 TEST_F(UnitMovement, ATunnelerPassesUnderAllAndSurfacesWithAtMostOneMove) {
