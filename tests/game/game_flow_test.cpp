@@ -37,12 +37,18 @@ TEST(GameFlow, TheScoreAndTheSavedViewCarryOverToTheNextGame) {
     scenario.AttackEast();
     scenario.WaitForOutcome();
     scenario.Player(0).xPosCamera = 120;
+    PlayerInfo& cpu = scenario.Player(1);
+    UnitCharacter* onTheOldBoard = scenario.Manager().generator.listOfUnitsCharacters.front();
+    cpu.listOfUnits = cpu.listOfEnemyUnitsOnSight = {onTheOldBoard};
     scenario.Use("GoAnotherRound");
     scenario.WaitForFader();
     scenario.Use("Second");
     EXPECT_EQ(scenario.Player(0).kills, 1);
     EXPECT_EQ(scenario.Player(1).losses, 1);
     EXPECT_EQ(scenario.Player(0).xPosCamera, 120);
+    // Not the CPU's working lists, though: they point into a board that is gone.
+    EXPECT_THAT(cpu.listOfUnits, IsEmpty());
+    EXPECT_THAT(cpu.listOfEnemyUnitsOnSight, IsEmpty());
     scenario.StartScenario();
     scenario.Use("ButtonScore");
     EXPECT_EQ(scenario.TextOf("ScoreKills:0"), "1");
