@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/offscreen.h"
@@ -311,3 +314,36 @@ TEST(DeliveredTextures, AllAtlasesAndTwoPicturesFitIn160Megabytes) {
 }
 
 }  // namespace
+
+double ResidentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(getpagesize()) / (1 << 20);
+}
+
+// A rasteriser that is handed a frame in parts may hold on to what each part drew with for long after.
+TEST(DeliveredTextures, AnAtlasLetGoAfterACrowdedFrameGivesBackItsMemory) {
+    Offscreen screen(TestContent());
+    const Display display;
+    const Camera board(display), menu(display);
+    DrawList list;
+    list.Begin(board);
+    const Sprite& unit = *TestContent().sprites.Get("terran/tank_A_stand");
+    for (int i = 0; i < 8000; ++i) {
+        list.AddSprite({}, unit, Affine::From({i % 100 * 20.f - 1000, i / 100 * 12.f - 500}, 0, {1, 1}), {});
+    }
+    screen.Draw(list);
+    const double withAtlas = ResidentMegabytes();
+    const double atlasMegabytes = static_cast<double>(screen.Stats().textureBytes) / (1 << 20);
+    ASSERT_GT(atlasMegabytes, 20);
+
+    const Sprite& button = *TestContent().sprites.Get("skin/button");
+    for (int frame = 0; frame < 40; ++frame) {
+        list.Begin(menu);
+        list.AddSprite({}, button, {}, {});
+        screen.Draw(list);
+    }
+    const double letGo = atlasMegabytes - static_cast<double>(screen.Stats().textureBytes) / (1 << 20);
+    ASSERT_GT(letGo, 20);
+    EXPECT_LT(ResidentMegabytes(), withAtlas - letGo / 2);
+}
