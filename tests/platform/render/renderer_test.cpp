@@ -225,13 +225,38 @@ TEST_F(RendererTest, AnAtlasThatTheNextSceneDoesNotDrawIsLetGoAndComesBack) {
     EXPECT_EQ(screen.Stats().textureBytes, withAtlas);
 }
 
-TEST_F(RendererTest, APictureIsLetGoAtOnceWhenAnotherTakesItsPlace) {
+TEST_F(RendererTest, TheLastScenesAtlasIsLetGoBeforeTheNextSceneLoadsAPicture) {
     list.AddSprite({}, Get("own/picture"), {}, {});
     Draw();
-    const size_t bytes = screen.Stats().textureBytes;
+    const size_t withPicture = screen.Stats().textureBytes;
+    list.AddSprite({}, Get("set/red"), {}, {});
+    Draw();
+    ASSERT_GT(screen.Stats().textureBytes, withPicture);
+
+    Camera next{display};
+    next.position = camera.position;
+    next.orthographicSize = camera.orthographicSize;
+    list.Begin(next);
+    list.AddSprite({}, Get("own/other"), {}, {});
+    screen.Draw(list);
+    EXPECT_EQ(screen.Stats().textureBytes, withPicture);
+}
+
+TEST_F(RendererTest, APictureNoLongerDrawnIsLetGoAtOnceWhenAnotherTextureIsNeeded) {
+    Offscreen atlasAlone(content);
+    list.AddSprite({}, Get("set/red"), {}, {});
+    atlasAlone.Draw(list);
+    list.Begin(camera);
+
+    list.AddSprite({}, Get("own/picture"), {}, {});
+    Draw();
+    const size_t withPicture = screen.Stats().textureBytes;
     list.AddSprite({}, Get("own/other"), {}, {});
     Draw();
-    EXPECT_EQ(screen.Stats().textureBytes, bytes);
+    EXPECT_EQ(screen.Stats().textureBytes, withPicture);
+    list.AddSprite({}, Get("set/red"), {}, {});
+    Draw();
+    EXPECT_EQ(screen.Stats().textureBytes, atlasAlone.Stats().textureBytes);
 }
 
 TEST_F(RendererTest, DrawsMoreQuadsThanSixteenBitsCanIndex) {
