@@ -326,6 +326,23 @@ TEST(PackPage, TakesTheSmallestPageAndLeavesOverWhatTheLargestCannotHold) {
     EXPECT_TRUE(taken.size() > 20 && taken.size() < sizes.size());
 }
 
+// Sprites of many shapes, as the atlases have them, leave little of the rows that they take unused.
+TEST(PackPage, LeavesLittleRoomUnderTheLargest) {
+    Dice dice(2);
+    std::vector<PixelSize> sizes(300);
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const int most = i < 20 ? 100 : 16;  // a few buildings among many small pieces
+        sizes[i] = {dice.Range(2, most) * 4, dice.Range(2, most) * 4};
+    }
+    const PackedPage page = PackPage(sizes, 4096);
+    double area = 0;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        ASSERT_TRUE(page.places[i]);
+        area += sizes[i].width * sizes[i].height;
+    }
+    EXPECT_GT(area / (page.size.width * page.usedHeight), 0.975);
+}
+
 TEST(DeliveredTextures, AllAtlasesAndTwoPicturesFitIn160Megabytes) {
     Offscreen screen(TestContent());
     TestPlatform world;
