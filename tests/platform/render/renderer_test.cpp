@@ -242,21 +242,13 @@ TEST_F(RendererTest, TheLastScenesAtlasIsLetGoBeforeTheNextSceneLoadsAPicture) {
     EXPECT_EQ(screen.Stats().textureBytes, withPicture);
 }
 
-TEST_F(RendererTest, APictureNoLongerDrawnIsLetGoAtOnceWhenAnotherTextureIsNeeded) {
-    Offscreen atlasAlone(content);
-    list.AddSprite({}, Get("set/red"), {}, {});
-    atlasAlone.Draw(list);
-    list.Begin(camera);
-
+TEST_F(RendererTest, APictureIsLetGoAtOnceWhenAnotherTakesItsPlace) {
     list.AddSprite({}, Get("own/picture"), {}, {});
     Draw();
-    const size_t withPicture = screen.Stats().textureBytes;
+    const size_t bytes = screen.Stats().textureBytes;
     list.AddSprite({}, Get("own/other"), {}, {});
     Draw();
-    EXPECT_EQ(screen.Stats().textureBytes, withPicture);
-    list.AddSprite({}, Get("set/red"), {}, {});
-    Draw();
-    EXPECT_EQ(screen.Stats().textureBytes, atlasAlone.Stats().textureBytes);
+    EXPECT_EQ(screen.Stats().textureBytes, bytes);
 }
 
 TEST_F(RendererTest, DrawsMoreQuadsThanSixteenBitsCanIndex) {

@@ -128,10 +128,8 @@ void SpriteTextures::BeginFrame(const DrawList& list) {
     }
 }
 
-// Before a texture is added, what is no longer drawn goes: a picture not in this frame, and in a newly shown scene what
-// the last one alone drew. Otherwise the two would add up, and leafing through the missions would pile up pictures.
+// A newly shown scene lets go of what the last one alone drew before it adds a texture, so that the two never add up.
 void SpriteTextures::Load(const Sprite& sprite) {
-    DropPicturesUnusedFor(0);
     if (!sceneSettled_) DropAtlasesUnusedSince(sceneShownAt_);
     sprite.atlas.empty() ? LoadPicture(sprite) : LoadAtlas(sprite.atlas);
 }
@@ -177,6 +175,7 @@ size_t SpriteTextures::Bytes() const {
 }
 
 void SpriteTextures::LoadPicture(const Sprite& sprite) {
+    DropPicturesUnusedFor(0);  // or leafing through the missions would pile up their pictures
     placements_[sprite.index].loaded = true;
     TexturePage& page = pictures_.emplace_back(sprite.index, SizeOf(sprite)).page;
     if (sprite.hasMask) page.mask.emplace(SizeOf(sprite), 1, page.colour.IsMipmapped());

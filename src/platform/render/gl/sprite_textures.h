@@ -1,7 +1,7 @@
 // The sprites' pixels on the GL. An atlas is packed when one of its sprites is first drawn, and stays while its scene
 // lasts: one that a newly shown scene has not drawn in its first half second is let go, or sooner, when that scene
 // first needs a texture that is not there yet. A picture with a texture of its own is let go once it has not been
-// drawn for a while, or at once when a texture that is not there yet is needed.
+// drawn for a while, or another one takes its place.
 #pragma once
 
 #include <list>
