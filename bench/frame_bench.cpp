@@ -110,7 +110,7 @@ double ResidentMegabytes() {
 }
 
 // With the real mixer and renderer: ten crowded games, then the menu and every briefing of a campaign.
-// To stay within 200 MB above an empty window and 160 MB of textures, and to end no higher than after the first games.
+// To stay within 180 MB above an empty window and 140 MB of textures, and to end no higher than after the first games.
 // What earlier benchmarks have paged in counts as part of the empty window, so run this one alone.
 void MemoryOverTenGames(benchmark::State& state) {
     constexpr int kGames = 10;

@@ -1,5 +1,5 @@
-// Finds room for rectangles on a page, each as near the top as it will go. It packs tightest when the tallest come
-// first.
+// Finds room for rectangles on a page one at a time, each as near the top as it will go, for a page that fills up as
+// it is used. It packs tightest when the tallest come first.
 #pragma once
 
 #include <optional>
@@ -35,6 +35,7 @@ struct PackedPage {
     std::vector<std::optional<PixelPoint>> places;  // for each of the sizes; nothing for one that was left over
 };
 
-// The smallest page with sides of a power of two that holds them all, or else the largest with as many as fit.
-// The first `leading` of them are kept together at the top.
+// Of the pages with sides of a power of two that hold them all, the one whose used rows take the fewest bytes; or else
+// the largest, with as many as fit. The first `leading` of them are kept together at the top, with a page of their own
+// of a byte a pixel beside the page's four, which ends where they do.
 PackedPage PackPage(const std::vector<PixelSize>& sizes, int maxSide, size_t leading = 0);

@@ -1,6 +1,5 @@
 #include "platform/render/renderer.h"
 
-#include <algorithm>
 #include <cstddef>
 
 #include "platform/content.h"
@@ -8,8 +7,6 @@
 #include "platform/render/gl/sprite_shader.h"
 
 namespace {
-
-constexpr size_t kQuadsPerFlush = 1000;
 
 std::vector<GLushort> QuadIndices() {
     std::vector<GLushort> indices;
@@ -61,22 +58,6 @@ void Clear(const DrawList& list) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-// A software rasteriser sets to work on what it has been handed while the rest is still being queued. So a frame goes
-// out in parts of kQuadsPerFlush quads, and a batch may be drawn in pieces; each piece is handed its first quad, its
-// count and whether a flush follows it.
-template <class Draw>
-void InParts(const std::vector<Batch>& batches, Draw draw) {
-    size_t unflushed = 0;
-    for (const Batch& batch : batches) {
-        for (size_t done = 0; done < batch.quads;) {
-            const size_t part = std::min(batch.quads - done, kQuadsPerFlush - unflushed);
-            unflushed = (unflushed + part) % kQuadsPerFlush;
-            draw(batch, batch.firstQuad + done, part, done == 0, unflushed == 0);
-            done += part;
-        }
-    }
-}
-
 }  // namespace
 
 struct Renderer::Parts {
@@ -120,21 +101,19 @@ void Renderer::Submit(const DrawList& list) {
     Clear(list);
     const std::vector<Vertex>& vertices = parts_->batcher.Vertices();
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
-    InParts(parts_->batcher.Batches(), [&](const Batch& batch, size_t firstQuad, size_t quads, bool first, bool flush) {
-        if (first) {
-            parts_->Shader(batch.masked, batch.inWorld && list.GrayScale() > 0)
-                .Use(list.ScreenSize(), list.GrayScale(), MaskStretch(*batch.page));
-            BindTextures(batch);
-            Clip(batch, list);
-        }
-        PointAtVertices(firstQuad * 4);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
-        if (flush) glFlush();
-    });
+    // All in one go: a software rasteriser keeps what a part handed to it on its own used until it reuses that part's
+    // place, so a frame handed over in parts would keep the textures of a scene long gone.
+    for (const Batch& batch : parts_->batcher.Batches()) {
+        parts_->Shader(batch.masked, batch.inWorld && list.GrayScale() > 0)
+            .Use(list.ScreenSize(), list.GrayScale(), MaskStretch(*batch.page));
+        BindTextures(batch);
+        Clip(batch, list);
+        PointAtVertices(batch.firstQuad * 4);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads * 6), GL_UNSIGNED_SHORT, nullptr);
+    }
 }
 
 RenderStats Renderer::Stats() const {
-    size_t drawCalls = 0;
-    InParts(parts_->batcher.Batches(), [&](const Batch&, size_t, size_t, bool, bool) { ++drawCalls; });
-    return {drawCalls, parts_->batcher.Vertices().size() / 4, parts_->sprites.Bytes() + parts_->glyphs.Page().Bytes()};
+    return {parts_->batcher.Batches().size(), parts_->batcher.Vertices().size() / 4,
+            parts_->sprites.Bytes() + parts_->glyphs.Page().Bytes()};
 }

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/offscreen.h"
@@ -222,6 +225,23 @@ TEST_F(RendererTest, AnAtlasThatTheNextSceneDoesNotDrawIsLetGoAndComesBack) {
     EXPECT_EQ(screen.Stats().textureBytes, withAtlas);
 }
 
+TEST_F(RendererTest, TheLastScenesAtlasIsLetGoBeforeTheNextSceneLoadsAPicture) {
+    list.AddSprite({}, Get("own/picture"), {}, {});
+    Draw();
+    const size_t withPicture = screen.Stats().textureBytes;
+    list.AddSprite({}, Get("set/red"), {}, {});
+    Draw();
+    ASSERT_GT(screen.Stats().textureBytes, withPicture);
+
+    Camera next{display};
+    next.position = camera.position;
+    next.orthographicSize = camera.orthographicSize;
+    list.Begin(next);
+    list.AddSprite({}, Get("own/other"), {}, {});
+    screen.Draw(list);
+    EXPECT_EQ(screen.Stats().textureBytes, withPicture);
+}
+
 TEST_F(RendererTest, APictureIsLetGoAtOnceWhenAnotherTakesItsPlace) {
     list.AddSprite({}, Get("own/picture"), {}, {});
     Draw();
@@ -298,6 +318,23 @@ TEST(PackPage, TakesTheSmallestPageAndLeavesOverWhatTheLargestCannotHold) {
     EXPECT_TRUE(taken.size() > 20 && taken.size() < sizes.size());
 }
 
+// Sprites of many shapes, as the atlases have them, leave little of the rows that they take unused.
+TEST(PackPage, LeavesLittleRoomUnderTheLargest) {
+    Dice dice(2);
+    std::vector<PixelSize> sizes(300);
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const int most = i < 20 ? 100 : 16;  // a few buildings among many small pieces
+        sizes[i] = {dice.Range(2, most) * 4, dice.Range(2, most) * 4};
+    }
+    const PackedPage page = PackPage(sizes, 4096);
+    double area = 0;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        ASSERT_TRUE(page.places[i]);
+        area += sizes[i].width * sizes[i].height;
+    }
+    EXPECT_GT(area / (page.size.width * page.usedHeight), 0.975);
+}
+
 TEST(DeliveredTextures, AllAtlasesAndTwoPicturesFitIn160Megabytes) {
     Offscreen screen(TestContent());
     TestPlatform world;
@@ -311,3 +348,36 @@ TEST(DeliveredTextures, AllAtlasesAndTwoPicturesFitIn160Megabytes) {
 }
 
 }  // namespace
+
+double ResidentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(getpagesize()) / (1 << 20);
+}
+
+// A rasteriser that is handed a frame in parts may hold on to what each part drew with for long after.
+TEST(DeliveredTextures, AnAtlasLetGoAfterACrowdedFrameGivesBackItsMemory) {
+    Offscreen screen(TestContent());
+    const Display display;
+    const Camera board(display), menu(display);
+    DrawList list;
+    list.Begin(board);
+    const Sprite& unit = *TestContent().sprites.Get("terran/tank_A_stand");
+    for (int i = 0; i < 8000; ++i) {
+        list.AddSprite({}, unit, Affine::From({i % 100 * 20.f - 1000, i / 100 * 12.f - 500}, 0, {1, 1}), {});
+    }
+    screen.Draw(list);
+    const double withAtlas = ResidentMegabytes();
+    const double atlasMegabytes = static_cast<double>(screen.Stats().textureBytes) / (1 << 20);
+    ASSERT_GT(atlasMegabytes, 20);
+
+    const Sprite& button = *TestContent().sprites.Get("skin/button");
+    for (int frame = 0; frame < 40; ++frame) {
+        list.Begin(menu);
+        list.AddSprite({}, button, {}, {});
+        screen.Draw(list);
+    }
+    const double letGo = atlasMegabytes - static_cast<double>(screen.Stats().textureBytes) / (1 << 20);
+    ASSERT_GT(letGo, 20);
+    EXPECT_LT(ResidentMegabytes(), withAtlas - letGo / 2);
+}

@@ -128,6 +128,12 @@ void SpriteTextures::BeginFrame(const DrawList& list) {
     }
 }
 
+// A newly shown scene lets go of what the last one alone drew before it adds a texture, so that the two never add up.
+void SpriteTextures::Load(const Sprite& sprite) {
+    if (!sceneSettled_) DropAtlasesUnusedSince(sceneShownAt_);
+    sprite.atlas.empty() ? LoadPicture(sprite) : LoadAtlas(sprite.atlas);
+}
+
 // What the last scene alone used would otherwise stay beside what this one uses.
 void SpriteTextures::DropAtlasesUnusedSince(int frame) {
     std::map<std::string, int> lastDrawn;

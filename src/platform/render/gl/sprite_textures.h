@@ -1,6 +1,7 @@
 // The sprites' pixels on the GL. An atlas is packed when one of its sprites is first drawn, and stays while its scene
-// lasts: one that a newly shown scene has not drawn in its first half second is let go. A picture with a texture of
-// its own is let go once it has not been drawn for a while, or another one takes its place.
+// lasts: one that a newly shown scene has not drawn in its first half second is let go, or sooner, when that scene
+// first needs a texture that is not there yet. A picture with a texture of its own is let go once it has not been
+// drawn for a while, or another one takes its place.
 #pragma once
 
 #include <list>
@@ -29,7 +30,7 @@ public:
 
     const Placement& Get(const Sprite& sprite) {
         Placement& placement = placements_[sprite.index];
-        if (!placement.loaded) sprite.atlas.empty() ? LoadPicture(sprite) : LoadAtlas(sprite.atlas);
+        if (!placement.loaded) Load(sprite);
         return placement;
     }
 
@@ -45,6 +46,7 @@ private:
         TexturePage page;
     };
 
+    void Load(const Sprite& sprite);
     void DropPicturesUnusedFor(int frames);
     void DropAtlasesUnusedSince(int frame);
     void LoadPicture(const Sprite& sprite);
