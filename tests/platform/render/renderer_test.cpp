@@ -357,6 +357,9 @@ double ResidentMegabytes() {
 
 // A rasteriser that is handed a frame in parts may hold on to what each part drew with for long after.
 TEST(DeliveredTextures, AnAtlasLetGoAfterACrowdedFrameGivesBackItsMemory) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer holds on to freed memory itself";
+#endif
     Offscreen screen(TestContent());
     const Display display;
     const Camera board(display), menu(display);
