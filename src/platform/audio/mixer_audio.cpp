@@ -3,9 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <array>
 #include <map>
+#include <span>
 
+#include "platform/audio/effect_voices.h"
 #include "platform/audio/limiter.h"
 #include "platform/log.h"
 #include "platform/sdl_owner.h"
@@ -13,25 +14,24 @@
 
 namespace {
 
-constexpr int kChannels = 48;
-constexpr size_t kMostDecodedBytes = 12 << 20;
+constexpr size_t kMostDecodedBytes = 6 << 20;  // some 35 seconds
 
 // The mixer has 128 steps, and what is meant to be heard at all gets at least the first.
 int ToSteps(float volume) {
     return volume > 0 ? std::max(1, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME))) : 0;
 }
 
+// The mixer streams the music; the effects are ours, mixed in after it, and then the whole is limited.
 class MixerAudio final : public AudioDevice {
 public:
     explicit MixerAudio(const Assets& assets) : assets_(assets) {
-        Mix_AllocateChannels(kChannels);
-        Mix_SetPostMix(Limit, &limiter_);
+        Mix_AllocateChannels(0);
+        Mix_SetPostMix(MixEffects, this);
     }
 
     ~MixerAudio() override {
         Mix_SetPostMix(nullptr, nullptr);
         music_.reset();
-        effects_.clear();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -43,80 +43,76 @@ public:
 
     void Stop(Voice voice) override {
         if (voice == musicVoice_) Mix_HaltMusic();
-        if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+        effects_.Stop(voice);
     }
 
     void SetVolume(Voice voice, float volume) override {
         if (voice == musicVoice_) Mix_VolumeMusic(ToSteps(volume));
-        if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, ToSteps(volume));
+        effects_.SetVolume(voice, volume);
     }
 
     bool IsPlaying(Voice voice) const override {
-        return voice == musicVoice_ ? Mix_PlayingMusic() : ChannelOf(voice) >= 0;
+        return voice == musicVoice_ ? Mix_PlayingMusic() : effects_.IsPlaying(voice);
     }
 
 private:
-    static void Limit(void* limiter, Uint8* stream, int bytes) {
-        static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+    // The audio thread's.
+    static void MixEffects(void* self, Uint8* stream, int bytes) {
+        const std::span samples(reinterpret_cast<float*>(stream), bytes / sizeof(float));
+        static_cast<MixerAudio*>(self)->effects_.MixInto(samples);
+        static_cast<MixerAudio*>(self)->limiter_.Process(samples);
     }
 
     Voice PlayMusic(const AudioClip& clip, float volume) {
         music_.reset(Mix_LoadMUS(assets_.FullPath(clip.path).c_str()));
         Mix_VolumeMusic(ToSteps(volume));
-        if (music_ && Mix_PlayMusic(music_.get(), clip.loop ? -1 : 1) == 0) return musicVoice_ = ++lastVoice_;
+        if (music_ && Mix_PlayMusic(music_.get(), clip.loop ? -1 : 1) == 0) return musicVoice_ = ++lastMusic_;
         LogError("Cannot play " + clip.path + ": " + Mix_GetError());
         return 0;
     }
 
     Voice PlayEffect(const AudioClip& clip, float volume) {
-        Mix_Chunk* effect = Decoded(clip.path);
-        if (!effect) return 0;
-        int channel = Mix_GroupAvailable(-1);
-        if (channel < 0) channel = static_cast<int>(std::ranges::min_element(voices_) - voices_.begin());  // the oldest
-        Mix_Volume(channel, ToSteps(volume));
-        if (Mix_PlayChannel(channel, effect, clip.loop ? -1 : 0) < 0) return 0;
-        return voices_[channel] = ++lastVoice_;
+        const DecodedClip* effect = Decoded(clip.path);
+        return effect ? effects_.Play(*effect, volume, clip.loop) : 0;
     }
 
     // Null for a clip that cannot be read, which is logged only the first time.
-    Mix_Chunk* Decoded(const std::string& path) {
-        if (const auto found = effects_.find(path); found != effects_.end()) return found->second.get();
+    const DecodedClip* Decoded(const std::string& path) {
+        if (const auto found = decoded_.find(path); found != decoded_.end()) return found->second.get();
         if (decodedBytes_ > kMostDecodedBytes) ForgetSilentEffects();
         // The mixer would leave a broken file open.
         const SdlOwner<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(assets_.FullPath(path).c_str(), "rb"));
-        Mix_Chunk* effect = file ? Mix_LoadWAV_RW(file.get(), false) : nullptr;
-        if (!effect) LogError("Cannot play " + path + ": " + Mix_GetError());
-        decodedBytes_ += effect ? effect->alen : 0;
-        effects_[path].reset(effect);
-        return effect;
+        const SdlOwner<Mix_Chunk, Mix_FreeChunk> chunk(file ? Mix_LoadWAV_RW(file.get(), false) : nullptr);
+        std::unique_ptr<DecodedClip>& effect = decoded_[path];
+        if (!chunk) {
+            LogError("Cannot play " + path + ": " + Mix_GetError());
+            return nullptr;
+        }
+        // In the device's own format: floats, left and right in turn.
+        effect = std::make_unique<DecodedClip>(
+            DecodedClip::FromStereo({reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float)}));
+        decodedBytes_ += effect->Bytes();
+        return effect.get();
     }
 
     void ForgetSilentEffects() {
-        std::erase_if(effects_, [&](const auto& entry) {
-            const Mix_Chunk* effect = entry.second.get();
-            if (!effect) return false;
-            for (int channel = 0; channel < kChannels; ++channel) {
-                if (Mix_Playing(channel) && Mix_GetChunk(channel) == effect) return false;
-            }
-            decodedBytes_ -= effect->alen;
+        std::erase_if(decoded_, [&](const auto& entry) {
+            const DecodedClip* effect = entry.second.get();
+            if (!effect || effects_.Uses(*effect)) return false;
+            decodedBytes_ -= effect->Bytes();
             return true;
         });
     }
 
-    // -1 once the voice has ended.
-    int ChannelOf(Voice voice) const {
-        const auto channel = static_cast<int>(std::ranges::find(voices_, voice) - voices_.begin());
-        return channel < kChannels && Mix_Playing(channel) ? channel : -1;
-    }
-
     Assets assets_;
-    Limiter limiter_;  // the audio thread's
-    std::map<std::string, SdlOwner<Mix_Chunk, Mix_FreeChunk>> effects_;
+    std::map<std::string, std::unique_ptr<DecodedClip>> decoded_;
     size_t decodedBytes_ = 0;
+    EffectVoices effects_;  // after the clips that it plays, so that it goes first
+    Limiter limiter_;       // the audio thread's
     SdlOwner<Mix_Music, Mix_FreeMusic> music_;
-    std::array<Voice, kChannels> voices_{};  // the last to play on each channel
+    // Music and effects count their voices apart; an effect's are never this high.
     Voice musicVoice_ = ~Voice{0};
-    Voice lastVoice_ = 0;
+    Voice lastMusic_ = Voice{1} << 63;
 };
 
 }  // namespace

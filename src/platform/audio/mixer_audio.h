@@ -1,4 +1,4 @@
-// Sound through SDL2_mixer. An effect is decoded when it is first played; music is streamed.
+// Sound through SDL2_mixer. An effect is decoded when it is first played, and mixed by us; music is streamed.
 #pragma once
 
 #include <memory>
