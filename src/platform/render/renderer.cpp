@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/content.h"
@@ -7,6 +8,15 @@
 #include "platform/render/gl/sprite_shader.h"
 
 namespace {
+
+// A software rasteriser sets to work only on what it has been handed. So a large frame goes out in two parts, the
+// first a quarter of its quads, which is drawn while the rest is still being queued.
+constexpr size_t kFewQuads = 2000;
+constexpr size_t kFirstPartShare = 4;
+// What a software rasteriser has been handed stays on hand, textures and all, until it reuses that place; frames in
+// two parts keep it to a few places, and it never has more than kMostPlaces.
+constexpr int kPartsStillAtWork = 2;
+constexpr int kMostPlaces = 64;
 
 std::vector<GLushort> QuadIndices() {
     std::vector<GLushort> indices;
@@ -58,21 +68,45 @@ void Clear(const DrawList& list) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// Hands each batch over in one draw call, or in two where the first part ends inside it; each piece is given its first
+// quad, its count, whether it begins its batch and whether a flush follows it.
+template <class Draw>
+void InParts(const std::vector<Batch>& batches, Draw draw) {
+    size_t quads = 0;
+    for (const Batch& batch : batches) quads += batch.quads;
+    const size_t firstPart = quads > kFewQuads ? quads / kFirstPartShare : quads;
+    size_t sent = 0;
+    for (const Batch& batch : batches) {
+        for (size_t done = 0; done < batch.quads;) {
+            const bool endsFirstPart = sent < firstPart && sent + batch.quads - done >= firstPart;
+            const size_t piece = endsFirstPart ? firstPart - sent : batch.quads - done;
+            draw(batch, batch.firstQuad + done, piece, done == 0, endsFirstPart && firstPart < quads);
+            done += piece;
+            sent += piece;
+        }
+    }
+}
+
 }  // namespace
 
 struct Renderer::Parts {
-    explicit Parts(Content& content) : sprites(content.assets, content.sprites), glyphs(content.fonts) {}
+    explicit Parts(Content& content)
+        : sprites(content.assets, content.sprites, [this] { Drain(); }), glyphs(content.fonts) {}
 
     const SpriteShader& Shader(bool masked, bool grey) {
         if (!shaders[masked][grey]) shaders[masked][grey].emplace(masked, grey);
         return *shaders[masked][grey];
     }
 
+    void Drain();
+
     SpriteTextures sprites;
     GlyphCache glyphs;
     Batcher batcher{sprites, glyphs};
     std::optional<SpriteShader> shaders[2][2];
     GLuint vertexBuffer = 0, indexBuffer = 0;
+    Texture blank{{1, 1}, 4};
+    int mostParts = 1;  // that a frame has been handed in
 };
 
 Renderer::Renderer(Content& content) : parts_(std::make_unique<Parts>(content)) {
@@ -97,23 +131,49 @@ void Renderer::Prepare(DrawList& list) {
     parts_->batcher.Build(list);
 }
 
+// The rasteriser takes the first place whose work is done. So parts that each find the one before still at work walk
+// it through every place that frames have used, and textures just let go really go, before the next is made. They
+// are drawn over the whole view, which is cleared before it next shows, and add nothing to it; on a GPU they are a few
+// cheap flushes.
+void Renderer::Parts::Drain() {
+    const Vertex corners[] = {
+        {{0, 0}, {0, 0}, {}, {}}, {{1, 0}, {1, 0}, {}, {}}, {{1, 1}, {1, 1}, {}, {}}, {{0, 1}, {0, 1}, {}, {}}};
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
+    Shader(false, false).Use({1, 1}, 0, 1);
+    glBindTexture(GL_TEXTURE_2D, blank.Id());
+    glDisable(GL_SCISSOR_TEST);
+    PointAtVertices(0);
+    for (int place = 0; place < std::min(mostParts + kPartsStillAtWork, kMostPlaces); ++place) {
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+        glFlush();
+    }
+}
+
 void Renderer::Submit(const DrawList& list) {
     Clear(list);
     const std::vector<Vertex>& vertices = parts_->batcher.Vertices();
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
-    // All in one go: a software rasteriser keeps what a part handed to it on its own used until it reuses that part's
-    // place, so a frame handed over in parts would keep the textures of a scene long gone.
-    for (const Batch& batch : parts_->batcher.Batches()) {
-        parts_->Shader(batch.masked, batch.inWorld && list.GrayScale() > 0)
-            .Use(list.ScreenSize(), list.GrayScale(), MaskStretch(*batch.page));
-        BindTextures(batch);
-        Clip(batch, list);
-        PointAtVertices(batch.firstQuad * 4);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads * 6), GL_UNSIGNED_SHORT, nullptr);
-    }
+    int parts = 1;
+    InParts(parts_->batcher.Batches(), [&](const Batch& batch, size_t firstQuad, size_t quads, bool first, bool flush) {
+        if (first) {
+            parts_->Shader(batch.masked, batch.inWorld && list.GrayScale() > 0)
+                .Use(list.ScreenSize(), list.GrayScale(), MaskStretch(*batch.page));
+            BindTextures(batch);
+            Clip(batch, list);
+        }
+        PointAtVertices(firstQuad * 4);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
+        if (flush) {
+            glFlush();
+            ++parts;
+        }
+    });
+    parts_->mostParts = std::max(parts_->mostParts, parts);
 }
 
 RenderStats Renderer::Stats() const {
-    return {parts_->batcher.Batches().size(), parts_->batcher.Vertices().size() / 4,
-            parts_->sprites.Bytes() + parts_->glyphs.Page().Bytes()};
+    size_t drawCalls = 0;
+    InParts(parts_->batcher.Batches(), [&](const Batch&, size_t, size_t, bool, bool) { ++drawCalls; });
+    return {drawCalls, parts_->batcher.Vertices().size() / 4, parts_->sprites.Bytes() + parts_->glyphs.Page().Bytes()};
 }

@@ -101,8 +101,8 @@ void ReturnFreeMemory() {
 
 }  // namespace
 
-SpriteTextures::SpriteTextures(const Assets& assets, const SpriteLibrary& sprites)
-    : assets_(assets), sprites_(sprites), placements_(sprites.All().size()) {
+SpriteTextures::SpriteTextures(const Assets& assets, const SpriteLibrary& sprites, std::function<void()> letGo)
+    : assets_(assets), sprites_(sprites), letGo_(std::move(letGo)), placements_(sprites.All().size()) {
 #ifdef __GLIBC__
     // Pixels are large and short-lived, and the helpers free theirs in heaps of their own, which malloc_trim cannot
     // shrink. With the bar fixed, blocks above it go straight back; glibc would raise it after the first such block.
@@ -153,16 +153,20 @@ void SpriteTextures::DropAtlasesUnusedSince(int frame) {
         atlas = atlasPages_.erase(atlas);
         dropped = true;
     }
-    if (dropped) ReturnFreeMemory();
+    if (dropped) {
+        letGo_();
+        ReturnFreeMemory();
+    }
 }
 
 void SpriteTextures::DropPicturesUnusedFor(int frames) {
-    pictures_.remove_if([&](const Picture& picture) {
+    const size_t removed = pictures_.remove_if([&](const Picture& picture) {
         Placement& placement = placements_[picture.spriteIndex];
         if (frame_ - placement.lastFrame <= frames) return false;
         if (placement.page) placement = {};  // one that could not be read is not tried again
         return true;
     });
+    if (removed > 0) letGo_();
 }
 
 size_t SpriteTextures::Bytes() const {

@@ -4,6 +4,7 @@
 // drawn for a while, or another one takes its place.
 #pragma once
 
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -26,7 +27,8 @@ public:
         int lastFrame = 0;
     };
 
-    SpriteTextures(const Assets& assets, const SpriteLibrary& sprites);
+    // Told each time that textures have been deleted, before any other is made.
+    SpriteTextures(const Assets& assets, const SpriteLibrary& sprites, std::function<void()> letGo);
 
     const Placement& Get(const Sprite& sprite) {
         Placement& placement = placements_[sprite.index];
@@ -57,6 +59,7 @@ private:
 
     const Assets& assets_;
     const SpriteLibrary& sprites_;
+    std::function<void()> letGo_;
     int maxSide_ = 0;
     int frame_ = 0;
     std::vector<Placement> placements_;                         // by Sprite::index
