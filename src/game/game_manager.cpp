@@ -12,10 +12,9 @@ namespace {
 
 constexpr size_t kTweenCapacity = 50000;
 
-Options StoredOptions(SettingsFile& file, const Display& display) {
+Options StoredOptions(SettingsFile& file) {
     Options options;
     LoadOptions(file, options, OptionsHost::Board);
-    options.language = FirstLanguageCheck(file, display.systemLanguage);
     return options;
 }
 
@@ -33,7 +32,7 @@ ui::Element& AddLayer(ui::Canvas& canvas, std::string name) {
 GameManager::GameManager(SceneObject& object)
     : Component(object),
       settingsFile(object.scene.platform.data),
-      options(StoredOptions(settingsFile, object.scene.platform.display)),
+      options(StoredOptions(settingsFile)),
       settings(ChosenInMenu(settingsFile)),
       sounds(object.scene, options),
       canvas(theme::MakeCanvas(object.scene)),
@@ -48,6 +47,8 @@ GameManager::GameManager(SceneObject& object)
     object.tag = "manager";
     object.scene.platform.display.vSyncCount = 0;
     object.scene.platform.InitTweens(kTweenCapacity);
+    // After the kill counters, so that a new file lists the language last.
+    options.language = FirstLanguageCheck(settingsFile, object.scene.platform.display.systemLanguage);
     object.StartRoutine(StartLocatization(object.scene, options.language), "StartLocatization");
     SetInitialSettings(canvas, options, sounds);
 }

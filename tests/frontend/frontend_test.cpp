@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/language.h"
+#include "editor/gameplay_scene.h"
 #include "frontend/loading.h"
 #include "frontend/main_menu.h"
 #include "platform/store/disk_folder.h"
@@ -99,6 +100,40 @@ TEST(Settings, AFreshInstallHoldsEveryKeyWithItsDefault) {
             board.emplace_back(std::string("total") + side + kind + "Kills", 0);
     }
     EXPECT_FALSE(expectStored(game.data, board).Has("missionsCompleted"));
+}
+
+// Each scene, opened first on an empty folder, writes the keys that it lacks in the order in which it loads them.
+TEST(Settings, EachSceneWritesTheKeysItLacksInItsOwnOrder) {
+    const std::vector<std::string> menu = {"showGrids",         "hasAutoCapture", "hasTutorialTooltips",
+                                           "mouseMainActions",  "grayScale",      "unitScale",
+                                           "isFullScreen",      "isVSync",        "targetFramerateValue",
+                                           "currentResolution", "uiScale",        "soundFxVolume",
+                                           "ambientFxVolume",   "musicFxVolume",  "language"};
+    std::vector<std::string> board = {"showGrids",           "hasAutoCapture",       "willDisplayGroundInfo",
+                                      "hasTutorialTooltips", "mouseMainActions",     "grayScale",
+                                      "unitScale",           "isFullScreen",         "isVSync",
+                                      "currentResolution",   "targetFramerateValue", "uiScale",
+                                      "soundFxVolume",       "ambientFxVolume",      "musicFxVolume"};
+    for (const char* side : {"Terran", "Bug"}) {
+        for (const char* kind : {"Infantry", "LightArmour", "HeavyArmour", "Air", "Naval"})
+            board.push_back(std::string("total") + side + kind + "Kills");
+    }
+    board.push_back("language");
+    const std::pair<void (*)(Scene&), std::vector<std::string>> cases[] = {
+        {BuildStartupScene, {"isFullScreen", "isVSync", "currentResolution", "uiScale"}},
+        {BuildMainMenuScene, menu},
+        {BuildGameplayScene, board},
+    };
+    for (const auto& [build, keys] : cases) {
+        Visit visit;
+        build(visit.scene);
+        std::vector<std::string> written;
+        std::istringstream lines(visit.data.Read("settings.txt").value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with('"')) written.push_back(line.substr(1, line.find('"', 1) - 1));
+        }
+        EXPECT_EQ(written, keys);
+    }
 }
 
 TEST(Settings, AValueOfTheWrongTypeIsReplacedByItsDefault) {
