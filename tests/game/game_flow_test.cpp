@@ -83,6 +83,17 @@ TEST(GameFlow, AMissionIsWonAndStoredAndTheNextIsOpenAfterAFreshStart) {
     EXPECT_FALSE(nextRun.CanPress(FlowGame::MissionEntry(5)));
 }
 
+// The end-of-game test runs after every attack and capture, and may find the game won again before the player leaves.
+TEST(GameFlow, EveryVictoryFoundIsStoredAgain) {
+    FlowGame game(FolderFor(GameMode::Campaign, {{"Campaign/TerranMission1", EasyWin()}}));
+    game.StartMission(3);
+    game.AttackEast();
+    game.WaitForOutcome();
+    game.Manager().SetVictory();
+    EXPECT_EQ(SettingsFile(game.data).Load<std::string>("missionsCompleted"), "3;3");
+    EXPECT_EQ(game.TextOf("MissionEndTitle"), "Mission complete");
+}
+
 // The end panel of a mission offers only the way back to the list, so its line says what else there is.
 TEST(GameFlow, TheVerdictSaysWhatComesNext) {
     MemoryFolder folder = FolderFor(GameMode::Campaign, {{"Campaign/Tutorial1", EasyWin()},

@@ -68,9 +68,8 @@ bool GameFlow::PressLoadMapFromFile() {
     return manager_.generator.mapFile.BuildLoadGame(MapPath());
 }
 
+// Each victory found counts, so a mission won again, even in the same game, stands once more in the progress.
 void GameFlow::SetVictory() {
-    // The turn cycle may find the same victory more than once.
-    if (manager_.outcome == Outcome::Victory) return;
     EndGame(Outcome::Victory);
     if (manager_.settings.IsCampaign()) manager_.progress.Complete(manager_.settings.indexOfMissionSelected);
     manager_.progress.willSetVictorypanelEnd = true;
