@@ -211,3 +211,18 @@ TEST_F(BoardInputTest, AHoleTakesNoClick) {
         EXPECT_EQ(generator.units.HasGroundUnitHere(point), point.x < 0) << point.x;
     }
 }
+
+// Before a game starts there are no players: the map shown during the set-up is only to be looked at.
+TEST(BoardInput, TheMapShownDuringTheSetUpTakesNoClick) {
+    TestGame game{{.scene = "Gameplay"}, FolderWithEmptyMap()};
+    GameManager& manager = *game.CurrentScene().FindWithTag("manager")->Get<GameManager>();
+    game.WaitFor("Empty");
+    game.Press("Empty");
+    game.Wait(0.5);
+    const UnitCharacter& marine = manager.generator.unitPool.SpawnUnitReady(UnitId::marine, {}, 1);
+    game.Press("SelectScenariosButtonShowHide");
+    game.Cell(0, 0);
+    game.Wait(0.5);
+    EXPECT_FALSE(marine.IsSelected());
+    EXPECT_FALSE(game.Shows("UnitInfoPanel"));
+}
