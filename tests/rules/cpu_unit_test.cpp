@@ -205,3 +205,64 @@ TEST_F(CpuUnit, TiesGoToACoinOnTheGroundAndToTheLaterLocationInTheAirOrAtHome) {
     EXPECT_EQ(answers(tank, 1, &CpuQueries::GetNearestOwnedBaseToDefend), std::set{second});
     EXPECT_EQ(answers(cruiser, 1, &CpuQueries::GetNearestOwnedBaseToDefend), std::set<Location*>{nullptr});
 }
+
+// No type ferries by air, but a map file can make any aircraft one.
+TEST_F(CpuUnit, AnAirFerryWaitsBesideItsHQUntilItIsFullAndThenFliesItsLoadToTheTarget) {
+    const struct {
+        int fromX, passengers;
+        int endsWithinOfHQ, endsWithinOfTarget;
+    } rows[] = {{0, 0, 1, 9}, {-3, 0, 1, 9}, {0, 1, 9, 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(&row - rows);
+        Fresh board;
+        const Location& hq = board.AddLocation(TerranBase, {-4, 0}, 2);
+        const Location& target = board.AddLocation(TerranCity, {4, 0}, 1);
+        UnitCharacter& ferry = board.AddAirCarrier({row.fromX, 0}, 2);
+        ferry.UNIT_ID = airTransport;
+        ferry.transportWillTransportHowMany = 1;
+        if (row.passengers) PutAboard(board.AddUnit(marine, ferry.myPoint, 2), ferry);
+        ferry.currentTask = Task::Attack;
+        ferry.ExecuteTask();
+        board.Settle();
+        EXPECT_TRUE(ferry.canPassToTheNextUnit);
+        EXPECT_LE(HexDistance(ferry.myPoint, hq.myPoint), row.endsWithinOfHQ);
+        EXPECT_LE(HexDistance(ferry.myPoint, target.myPoint), row.endsWithinOfTarget);
+        EXPECT_EQ(ferry.isTransportingToAttack, row.passengers > 0);
+        EXPECT_EQ(ferry.myPoint.x == row.fromX, row.fromX == -3);
+    }
+}
+
+TEST_F(CpuUnit, ASuperCarrierLaunchesAWingWhenItsDeckIsClearAndItCanPay) {
+    const struct {
+        Difficulty difficulty;
+        int credits;
+        bool deckTaken;
+        int tries;
+        double percentLaunched;
+    } rows[] = {{Difficulty::Easy, 1000, false, 30, 100},
+                {Difficulty::Easy, 1000, true, 30, 0},
+                {Difficulty::Easy, 0, false, 30, 0},
+                {Difficulty::Normal, 0, false, 3000, 33.3}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(&row - rows);
+        int launched = 0;
+        for (int i = 0; i < row.tries; ++i) {
+            Fresh board;
+            board.generator.dice = Dice(i);
+            board.cpu.cpuDifficlty = row.difficulty;
+            board.cpu.currentCredits = row.credits;
+            UnitCharacter& carrier = board.AddUnit(bugBoat, {}, 2);
+            carrier.UNIT_ID = superCarrier;
+            if (row.deckTaken) board.AddUnit(bugFlyier, {}, 1);
+            const size_t before = board.generator.listOfUnitsCharacters.size();
+            carrier.RecruitAirUnitFromAircraftCarrier();
+            if (board.generator.listOfUnitsCharacters.size() == before) continue;
+            ++launched;
+            const UnitCharacter& wing = *board.generator.listOfUnitsCharacters.back();
+            EXPECT_TRUE(IsOneOf(wing.UNIT_ID, bugArtillery, bugBigTank, bugFlyier));
+            EXPECT_EQ((std::pair{wing.myPoint, wing.belongToPlayer}), (std::pair{carrier.myPoint, 2}));
+            EXPECT_EQ(board.cpu.currentCredits, row.credits - board.generator.prices.GetPrice(wing.UNIT_ID));
+        }
+        EXPECT_NEAR(100. * launched / row.tries, row.percentLaunched, 3);
+    }
+}
