@@ -138,6 +138,22 @@ TEST_F(UnitCombat, AVictimStruckDeadIsNotHealedBeforeTheBlowLands) {
     EXPECT_EQ(slots[1].losses, 1);
 }
 
+// A turn may be ended while a shell is still in the air: its victim's own turn must not begin with one more shot.
+TEST_F(UnitCombat, AUnitStruckDeadFiresNoMoreWhileTheBlowIsShown) {
+    UnitCharacter& gun = AddUnit(mechArtillery, {3, 0}, 1);
+    UnitCharacter& victim = AddDying(bugInfantry, {0, 0}, 2);
+    const UnitCharacter& soldier = AddUnit(marine, {1, 0}, 1);
+    gun.AttackEnemyUnit(victim);
+    ASSERT_LE(victim.currentHealth, 0);
+    ASSERT_TRUE(victim.isUnitGroupActive);
+    victim.canPassToTheNextUnit = false;
+    EXPECT_FALSE(victim.SearchForAttackOpportunity());
+    EXPECT_TRUE(victim.canPassToTheNextUnit);
+    ASSERT_TRUE(Finish(gun));
+    EXPECT_EQ(soldier.currentHealth, 10);
+    EXPECT_FALSE(victim.isUnitGroupActive);
+}
+
 TEST_F(UnitCombat, AnInfectorPlaguesHalfOfTheTerransWhoStrikeBack) {
     const auto plaguedOf40 = [&](UnitId id) {
         int plagued = 0;
