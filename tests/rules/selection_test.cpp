@@ -150,6 +150,16 @@ TEST_F(Clicks, SwappingChargesEachUnitForItsNewCell) {
     EXPECT_EQ(other.NumberOfMoves, 2);
 }
 
+// The burrowed unit comes first in the list, but the swap was offered with the one on the surface.
+TEST_F(Clicks, ASwapTradesPlacesWithTheSurfaceUnitNotTheOneBelowIt) {
+    UnitCharacter& below = AddUnit(bugSubAPC, {1, 0}, 1);
+    below.isUnderground = true;
+    UnitCharacter &other = AddUnit(tank, {1, 0}, 1), &unit = Pick(marine);
+    Click({1, 0});
+    Choose(SwapPosition);
+    EXPECT_EQ((Points{unit.myPoint, other.myPoint, below.myPoint}), (Points{{1, 0}, {0, 0}, {1, 0}}));
+}
+
 TEST_F(Clicks, TheAttackEntriesHitTheirLayerAndNeedAmmunition) {
     settings.unlimitedAmmunition = false;
     UnitCharacter &ground = AddUnit(marine, {2, 0}, 2), &air = AddUnit(chopper, {2, 0}, 2);
