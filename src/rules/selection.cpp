@@ -15,7 +15,8 @@ void Selection::SetClickAction(HexPoint thisPoint) {
     }
     if (isDeployingFromTransport) return Unload(thisPoint);
     if (ReselectAtOnce(thisPoint) || generator.actionMenu.Open(thisPoint) || OpenEmptyHQ(thisPoint)) return;
-    if (!selectedUnit->IsCurrentPlayers() || !selectedUnit->canAction) return generator.actionMenu.Hide();
+    // Only a unit that can act moves; for one that cannot, what the menu offers stays on show.
+    if (!selectedUnit->IsCurrentPlayers() || !selectedUnit->canAction) return;
     if (JumpIfArmed(thisPoint)) return;
     SetMoveSounds();
     selectedUnit->MoveTo(thisPoint);

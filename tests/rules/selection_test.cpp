@@ -141,6 +141,20 @@ TEST_F(Clicks, AUnitWithoutMovesMakesWayWithoutAMenu) {
     EXPECT_EQ(selected, &next);
 }
 
+TEST_F(Clicks, ABurrowerThatCanActMovesAtOnceAndOneThatCannotIsOfferedAMoveThatRefuses) {
+    UnitCharacter& burrower = Pick(bugSubAPC);
+    burrower.isUnderground = true;
+    burrower.canAction = false;
+    EXPECT_EQ(MenuAfter({2, 0}), Entries{MoveToPlace});
+    Choose(MoveToPlace);
+    EXPECT_EQ(burrower.myPoint, (HexPoint{0, 0}));
+
+    burrower.canAction = true;
+    EXPECT_EQ(MenuAfter({2, 0}), Entries{});  // the move itself puts the menu away
+    Settle();
+    EXPECT_NE(burrower.myPoint, (HexPoint{0, 0}));
+}
+
 TEST_F(Clicks, SwappingChargesEachUnitForItsNewCell) {
     UnitCharacter &other = AddUnit(tank, {1, 0}, 1), &unit = Pick(marine);
     Click({1, 0});
