@@ -63,13 +63,20 @@ void MapFile::SetTileFromTheString(WalkableCell& cell, std::string_view text) {
     const RecordReader record(text);
     record.Read(kGround, cell.typeOfGroundTerrain);
     cell.SetGroundAccordingToTypeOfTerrain();  // first, since a hill takes its look from the ground
-    if (record.Flag(kWater) || record.Flag(kWaterEnd)) cell.SetWater();
-    cell.IsRiverEnd |= record.Flag(kWaterEnd);
+    // Each flag lays its water or road again, so a rim cell that has both is listed twice, as when laid twice.
+    if (record.Flag(kWater)) cell.SetWater();
+    if (record.Flag(kWaterEnd)) {
+        cell.SetWater();
+        cell.IsRiverEnd = true;
+    }
     if (record.Flag(kHill)) cell.SetHill(0);
     if (record.Flag(kForest)) cell.SetForest(0);
     cell.hasBridge = record.Flag(kBridge);
-    if (record.Flag(kRoad) || record.Flag(kRoadEnd)) cell.SetRoad();
-    cell.IsRoadEnd |= record.Flag(kRoadEnd);
+    if (record.Flag(kRoad)) cell.SetRoad();
+    if (record.Flag(kRoadEnd)) {
+        cell.SetRoad();
+        cell.IsRoadEnd = true;
+    }
     if (record.Flag(kMountain)) cell.SetMountain();
     record.ReadFrom(kMud, cell.hasMud, cell.terrainType, cell.usefullValue);
     for (size_t side = 0; side < cell.hasWall.size(); ++side) cell.hasWall[side] = record.Flag(kWalls + side);

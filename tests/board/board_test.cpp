@@ -24,6 +24,8 @@ TEST_F(Board, CellsAreNumberedRowByRowFromTheBottom) {
 TEST_F(Board, AnySideIsBuiltOverThreeFramesInPlaceOfTheOldBoard) {
     AddUnit(UnitId::tank, {5, 0}, 1);
     AddLocation(LocationKind::BugBase, {0, 0}, 2);
+    Cell(5, -1).SetWater();
+    Cell(5, -2).SetRoad();
     generator.builder.BuildGrid(3);
     generator.builder.BuildGrid(20);
     RunFrames(1);
@@ -35,6 +37,10 @@ TEST_F(Board, AnySideIsBuiltOverThreeFramesInPlaceOfTheOldBoard) {
     EXPECT_EQ(generator.cells.back()->myLayerOrder, -1500);
     EXPECT_FALSE(generator.units.HasAnyUnitHere({5, 0}));
     EXPECT_FALSE(generator.locations.HasLocationWithPoint({0, 0}));
+    for (const auto* list :
+         {&generator.listOfRivers, &generator.listOfRiverEnds, &generator.listOfRoads, &generator.listOfRoadsEnds}) {
+        EXPECT_TRUE(list->empty());  // none may name a cell of the old board
+    }
 
     generator.builder.BuildGrid(2);
     RunFrames(2);

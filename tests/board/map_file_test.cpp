@@ -205,6 +205,28 @@ TEST_F(MapFormat, EachTileFieldMeansItsOwnThing) {
     EXPECT_FALSE(cell.IsPartOfMap || cell.hasHill || cell.HasAnyWall() || cell.hasMine);
 }
 
+// The writer sets both flags on a rim cell, and each lays the water or the road once more.
+TEST_F(MapFormat, EachWaterAndRoadFlagOfATileLaysItAgain) {
+    const auto with = [](std::initializer_list<size_t> fields) {
+        std::string record = kPlainTile;
+        for (const size_t field : fields) record = WithField(record, field, "True");
+        return record;
+    };
+    WalkableCell& rim = Cell(5, 0);
+    WalkableCell& inner = Cell(0, 0);
+    generator.mapFile.SetTileFromTheString(rim, with({1, 2, 6, 7}));
+    generator.mapFile.SetTileFromTheString(inner, with({1, 6}));
+    const auto listings = [&](const WalkableCell& cell) {
+        return std::array{
+            std::ranges::count(generator.listOfRivers, &cell), std::ranges::count(generator.listOfRiverEnds, &cell),
+            std::ranges::count(generator.listOfRoads, &cell), std::ranges::count(generator.listOfRoadsEnds, &cell)};
+    };
+    EXPECT_THAT(listings(rim), ElementsAre(2, 2, 2, 2));
+    EXPECT_THAT(listings(inner), ElementsAre(1, 0, 1, 0));
+    EXPECT_TRUE(rim.IsRiverEnd && rim.IsRoadEnd && rim.hasBridge);
+    EXPECT_EQ(rim.GetObjectInSaveFormat(), with({1, 2, 5, 6, 7}));
+}
+
 // With the grid on, a game shows no outline where the map has a hole until the grid is switched on again.
 TEST_F(MapFormat, AHoleIsOutlinedInAGameOnlyOnceTheGridIsSwitchedOn) {
     options.showGrids = true;
