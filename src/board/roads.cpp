@@ -49,6 +49,8 @@ unsigned RoadArms(const MapGenerator& generator, HexPoint point) {
 
 void Roads::SetRoadTiles() {
     for (WalkableCell* cell : generator.listOfRoads) {
+        // A cell that got its road twice is listed twice, and losing the road takes only one entry away.
+        if (!cell->hasRoad) continue;
         const bool underLocation = generator.locations.HasLocationWithPoint(cell->myPoint);
         cell->look.road = underLocation ? generator.sprites.roadSprites[0] : GetRoadSpriteAccording(cell->myPoint);
     }

@@ -102,6 +102,19 @@ TEST(Editor, ARoadEndsWhereItsNeighbourIsPaintedOver) {
     EXPECT_EQ(editor.generator.Cell({}).look.road, deadEnd);
 }
 
+// A road laid twice, as a map's road on the rim is when read, is listed twice; painting over the cell takes it off
+// the list only once.
+TEST(Editor, ARoadLaidTwiceAndPaintedOverLeavesNoRoadPieceBehind) {
+    TestEditor editor;
+    editor.Generate();
+    WalkableCell& cell = editor.generator.Cell({});
+    cell.SetRoad();
+    cell.SetRoad();
+    editor.Use(Mountain, {HexPoint{}});
+    EXPECT_FALSE(cell.hasRoad);
+    EXPECT_EQ(cell.look.road, nullptr);
+}
+
 TEST(Editor, CountsUpToEightStartPositions) {
     TestEditor editor;
     editor.Generate();
