@@ -98,13 +98,18 @@ constexpr Color Lerp(Color from, Color to, float t) {
     return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }
 
-// One step of a critically damped spring. The caller keeps the velocity between frames. With a speed limit, a target
-// farther than the spring would cover at that speed is pulled in closer for this step.
+// The common step of a critically damped spring, with its usual cubic stand-in for the decay. The caller keeps the
+// velocity between frames. With a speed limit, a target farther than the spring would cover at that speed is pulled
+// in closer for this step; a step that would pass the target stops on it.
 inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt,
                         float maxSpeed = std::numeric_limits<float>::infinity()) {
-    const float omega = 2 / smoothTime, decay = std::exp(-omega * dt), reach = maxSpeed * smoothTime;
+    const float omega = 2 / smoothTime, x = omega * dt;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x), reach = maxSpeed * smoothTime;
     const float distance = current - target, offset = std::clamp(distance, -reach, reach);
     const float push = (velocity + omega * offset) * dt;
     velocity = (velocity - omega * push) * decay;
-    return (offset == distance ? target : current - offset) + (offset + push) * decay;
+    const float next = (offset == distance ? target : current - offset) + (offset + push) * decay;
+    if ((target > current) != (next > target)) return next;
+    velocity = 0;
+    return target;
 }

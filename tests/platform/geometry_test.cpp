@@ -21,4 +21,14 @@ TEST(SmoothDamp, ArrivesWithoutOvershootingOrKeepsToItsSpeedLimit) {
     }
 }
 
+TEST(SmoothDamp, TakesTheCommonStepAndStopsOnATargetItWouldPass) {
+    constexpr float kFrame = 1.f / 60;
+    float velocity = 0;
+    EXPECT_NEAR(SmoothDamp(0, 100, velocity, 0.3f, kFrame), 0.5593f, 1e-3f);
+    EXPECT_NEAR(velocity, 66.294f, 1e-2f);
+    velocity = 1000;
+    EXPECT_EQ(SmoothDamp(0, 10, velocity, 0.3f, kFrame), 10);
+    EXPECT_EQ(velocity, 0);
+}
+
 }  // namespace
