@@ -114,6 +114,16 @@ TEST_F(Clicks, TheSelectEntriesPickTheUnitOfTheirLayer) {
     }
 }
 
+// The deselect button works while a menu is open, and the menu's entries act for the selected unit.
+TEST_F(Clicks, DeselectingPutsTheMenuAway) {
+    AddUnit(chopper, {1, 0}, 1);
+    Pick(marine);
+    EXPECT_EQ(MenuAfter({1, 0}), (Entries{SelectAirUnit, MoveToPlace}));
+    generator.selection.DeselectPreviousSelectedCharacter();
+    EXPECT_FALSE(menu.IsShown());
+    EXPECT_FALSE(menu.Offers(MoveToPlace));
+}
+
 TEST_F(Clicks, AnOwnHQOffersRecruitingOrTheWayThere) {
     Location& hq = AddLocation(TerranBase, {1, 0}, 1);
     UnitCharacter& unit = Pick(marine);
