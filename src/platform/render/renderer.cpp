@@ -148,6 +148,8 @@ void Renderer::Parts::Drain() {
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
         glFlush();
     }
+    // Until the walk is done, the places that it went through still count as at work, and keep what they held.
+    glFinish();
 }
 
 void Renderer::Submit(const DrawList& list) {
