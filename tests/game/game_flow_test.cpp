@@ -29,8 +29,9 @@ TEST(GameFlow, AScenarioIsWonAndAnotherBegun) {
     EXPECT_FALSE(game.Board().outcome);
 }
 
-// The score and each human's last view belong to the player rows, which outlive the games of the board scene.
-TEST(GameFlow, TheScoreAndTheSavedViewCarryOverToTheNextGame) {
+// The score belongs to the player rows, which outlive the games of the board scene; a view saved on the last board
+// does not.
+TEST(GameFlow, TheScoreCarriesOverToTheNextGameAndTheSavedViewDoesNot) {
     FlowGame scenario(FolderFor(GameMode::Scenario, {{"Maps/First", EasyWin()}, {"Maps/Second", EasyWin()}}));
     scenario.Use("First");
     scenario.StartScenario();
@@ -45,8 +46,8 @@ TEST(GameFlow, TheScoreAndTheSavedViewCarryOverToTheNextGame) {
     scenario.Use("Second");
     EXPECT_EQ(scenario.Player(0).kills, 1);
     EXPECT_EQ(scenario.Player(1).losses, 1);
-    EXPECT_EQ(scenario.Player(0).xPosCamera, 120);
-    // Not the CPU's working lists, though: they point into a board that is gone.
+    EXPECT_EQ(scenario.Player(0).xPosCamera, 0);
+    // Nor the CPU's working lists: they point into a board that is gone.
     EXPECT_THAT(cpu.listOfUnits, IsEmpty());
     EXPECT_THAT(cpu.listOfEnemyUnitsOnSight, IsEmpty());
     scenario.StartScenario();

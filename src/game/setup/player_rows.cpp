@@ -108,16 +108,15 @@ void PlayerRows::Fill(int playerCount, int credits, const std::function<void(Pla
     table_.SetActive(numberOfPlayers > 0);
     for (int i = 0; i < numberOfPlayers; ++i) {
         Row& row = PlayersList[i];
-        // The score and the saved view stay for as long as the board scene lives. The CPU's working lists go: they
-        // point into the last board.
+        // The score stays for as long as the board scene lives. What belongs to the last board goes: the CPU's
+        // working lists point into it, and a view saved on it could show the next one's backdrop, so each human's
+        // first turn opens on his start position.
         PlayerInfo& info = row.info;
         info = {.WillPlay = true,
                 .isHumanPlayer = i < numberOfHumanPlayers,
                 .currentColor = i,
                 .startingPos = i + 1,
                 .currentCredits = credits,
-                .xPosCamera = info.xPosCamera,
-                .yPosCamera = info.yPosCamera,
                 .kills = info.kills,
                 .losses = info.losses};
         adjust(info);

@@ -1,5 +1,6 @@
 #include "common/localization.h"
 #include "common/player_colors.h"
+#include "game/camera/camera_rts.h"
 #include "game/hud/hud_fixture.h"
 
 namespace {
@@ -147,6 +148,61 @@ TEST(TurnBanner, AlliesHandOverInTheOpenAfterTwoSeconds) {
     EXPECT_FALSE(game.Shows("HandoverScreen") || game.Shows("ButtonEndTurn"));
     game.Wait(0.2);
     EXPECT_TRUE(game.Shows("ButtonEndTurn"));
+}
+
+// Grassland of that side with an HQ at each end of its middle row, on the start positions of players 1 and 2.
+MapRecords Duel(int side) {
+    const HexGrid grid(side);
+    const auto record = [&](HexPoint at, int kind, int owner) {
+        return std::to_string(grid.IndexOf(at)) + ";" + std::to_string(kind) + ";" + std::to_string(owner);
+    };
+    MapRecords records{side};
+    records.allMapCellsSaveFormat.assign(HexGrid::CellCount(side),
+                                         "True;False;False;False;False;False;False;False;False;False;0;0;0");
+    const HexPoint west{1 - side, 0}, east{side - 1, 0};
+    records.allPlayerStartPosSaveFormat = {record(west, 1, 0), record(east, 2, 0)};
+    records.allLocationsSaveFormat = {record(west, 0, 1), record(east, 0, 2)};
+    records.numberOfPlayers = 2;
+    return records;
+}
+
+// Where the second human last looked belongs to a board that is gone once another game is set up.
+TEST(TurnBanner, ASecondHumansFirstTurnOnANewBoardOpensOnHisStartPosition) {
+    MemoryFolder folder;
+    SettingsFile(folder).Save("typeOfGame", static_cast<int>(GameMode::Scenario));
+    EXPECT_TRUE(WriteMapRecords(folder, "Maps/Wide", Duel(10)));
+    EXPECT_TRUE(WriteMapRecords(folder, "Maps/Narrow", Duel(5)));
+    FlowGame game(std::move(folder));
+    MapGenerator& generator = game.Manager().generator;
+    const auto startHotSeat = [&](const char* map) {
+        game.Use(map);
+        game.Use("PressChangeTypeOfPlayer:1");
+        game.StartScenario();
+    };
+    const auto handOver = [&] {
+        game.Use("ButtonEndTurn");
+        game.Use("PressStartTurnOfHumanPlayer");
+        game.WaitUntil([&] { return game.Board().canAct; });
+    };
+    // How far the view opens from his start position.
+    const auto secondsView = [&] {
+        handOver();
+        EXPECT_EQ(generator.currentHumanPlayerIndexTurn, 2);
+        const PlayerStartPos* start = generator.startPositions.GetPlayerStartPosOfMainPlayer();
+        return game.Manager().camera.target.Position() - kCameraLift - start->object.Position();
+    };
+
+    startHotSeat("Wide");
+    EXPECT_EQ(secondsView(), Vec2{});
+    game.LocateCell(0, 9);  // he looks over the far north of the board, and ends his turn there
+    handOver();
+    EXPECT_NE(game.Player(1).yPosCamera, 0);
+
+    game.Manager().SetVictory();
+    game.Use("GoAnotherRound");
+    game.WaitForFader();
+    startHotSeat("Narrow");
+    EXPECT_EQ(secondsView(), Vec2{});
 }
 
 }  // namespace
