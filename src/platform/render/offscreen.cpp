@@ -17,12 +17,12 @@ struct Offscreen::Parts {
     DrawList list;
 };
 
-Offscreen::Offscreen(Content& content) {
+Offscreen::Offscreen(Content& content, const std::string& rendererName) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody here would see the quit event that Ctrl+C becomes
     parts_ = std::make_unique<Parts>();
     if (!parts_->window.Failure().empty()) throw std::runtime_error(parts_->window.Failure());
-    parts_->renderer.emplace(content);
+    parts_->renderer.emplace(content, rendererName);
     glGenFramebuffers(1, &parts_->framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, parts_->framebuffer);
 }
@@ -42,6 +42,8 @@ void Offscreen::Draw(DrawList& list) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, parts_->target->Id(), 0);
     }
     parts_->renderer->Submit(list);
+    // Reading the pixels back would wait by itself. This wait is for those who time a frame, that it be all of its
+    // work; no window's frame comes this way.
     glFinish();
 }
 

@@ -15,7 +15,9 @@ class Scene;
 
 class Offscreen {
 public:
-    explicit Offscreen(Content& content);  // throws std::runtime_error when the machine has no GL at all
+    // Throws std::runtime_error when the machine has no GL at all. A renderer name given stands in for the GL's own, to
+    // hand it frames as that one would be handed them.
+    explicit Offscreen(Content& content, const std::string& rendererName = "");
     ~Offscreen();
 
     // These return once the picture is complete.

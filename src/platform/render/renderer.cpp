@@ -4,13 +4,16 @@
 #include <cstddef>
 
 #include "platform/content.h"
+#include "platform/log.h"
 #include "platform/render/gl/batcher.h"
+#include "platform/render/gl/rasteriser.h"
 #include "platform/render/gl/sprite_shader.h"
 
 namespace {
 
-// A software rasteriser sets to work only on what it has been handed. So a large frame goes out in two parts, the
-// first a quarter of its quads, which is drawn while the rest is still being queued.
+// A software rasteriser sets to work only on what it has been handed. So there a large frame goes out in two parts,
+// the first a quarter of its quads, which is drawn while the rest is still being queued. A GPU that draws in tiles
+// would instead write the half-drawn frame out at the flush and read it back in, so it gets each frame in one pass.
 constexpr size_t kFewQuads = 2000;
 constexpr size_t kFirstPartShare = 4;
 // What a software rasteriser has been handed stays on hand, textures and all, until it reuses that place; frames in
@@ -24,6 +27,11 @@ std::vector<GLushort> QuadIndices() {
         for (const size_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
     }
     return indices;
+}
+
+std::string CurrentRendererName() {
+    const GLubyte* name = glGetString(GL_RENDERER);
+    return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 // GLES 2 has no base vertex, so each batch points the attributes at its own first one.
@@ -71,10 +79,11 @@ void Clear(const DrawList& list) {
 // Hands each batch over in one draw call, or in two where the first part ends inside it; each piece is given its first
 // quad, its count, whether it begins its batch and whether a flush follows it.
 template <class Draw>
-void InParts(const std::vector<Batch>& batches, Draw draw) {
+void InParts(const std::vector<Batch>& batches, Rasteriser rasteriser, Draw draw) {
     size_t quads = 0;
     for (const Batch& batch : batches) quads += batch.quads;
-    const size_t firstPart = quads > kFewQuads ? quads / kFirstPartShare : quads;
+    const bool split = rasteriser == Rasteriser::Software && quads > kFewQuads;
+    const size_t firstPart = split ? quads / kFirstPartShare : quads;
     size_t sent = 0;
     for (const Batch& batch : batches) {
         for (size_t done = 0; done < batch.quads;) {
@@ -90,8 +99,10 @@ void InParts(const std::vector<Batch>& batches, Draw draw) {
 }  // namespace
 
 struct Renderer::Parts {
-    explicit Parts(Content& content)
-        : sprites(content.assets, content.sprites, [this] { Drain(); }), glyphs(content.fonts) {}
+    Parts(Content& content, Rasteriser rasteriser)
+        : rasteriser(rasteriser),
+          sprites(content.assets, content.sprites, [this] { Drain(); }),
+          glyphs(content.fonts) {}
 
     const SpriteShader& Shader(bool masked, bool grey) {
         if (!shaders[masked][grey]) shaders[masked][grey].emplace(masked, grey);
@@ -100,6 +111,7 @@ struct Renderer::Parts {
 
     void Drain();
 
+    Rasteriser rasteriser;
     SpriteTextures sprites;
     GlyphCache glyphs;
     Batcher batcher{sprites, glyphs};
@@ -107,9 +119,17 @@ struct Renderer::Parts {
     GLuint vertexBuffer = 0, indexBuffer = 0;
     Texture blank{{1, 1}, 4};
     int mostParts = 1;  // that a frame has been handed in
+    int lastParts = 0;
+    int walks = 0;
 };
 
-Renderer::Renderer(Content& content) : parts_(std::make_unique<Parts>(content)) {
+Renderer::Renderer(Content& content, const std::string& rendererName) {
+    const std::string name = rendererName.empty() ? CurrentRendererName() : rendererName;
+    const Rasteriser rasteriser = RasteriserNamed(name);
+    Log("Drawing with " + name +
+        (rasteriser == Rasteriser::Software ? ": a software rasteriser, handed a crowded frame in two parts"
+                                            : ": a GPU, handed each frame in one pass"));
+    parts_ = std::make_unique<Parts>(content, rasteriser);
     glGenBuffers(1, &parts_->vertexBuffer);
     glGenBuffers(1, &parts_->indexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, parts_->vertexBuffer);
@@ -131,11 +151,13 @@ void Renderer::Prepare(DrawList& list) {
     parts_->batcher.Build(list);
 }
 
-// The rasteriser takes the first place whose work is done. So parts that each find the one before still at work walk
-// it through every place that frames have used, and textures just let go really go, before the next is made. They
-// are drawn over the whole view, which is cleared before it next shows, and add nothing to it; on a GPU they are a few
-// cheap flushes.
+// A software rasteriser takes the first place whose work is done. So parts that each find the one before still at
+// work walk it through every place that frames have used, and textures just let go really go, before the next is
+// made. They are drawn over the whole view, which is cleared before it next shows, and add nothing to it. A GPU's
+// driver frees what is deleted once its frames are done with it, by itself.
 void Renderer::Parts::Drain() {
+    if (rasteriser != Rasteriser::Software) return;
+    ++walks;
     const Vertex corners[] = {
         {{0, 0}, {0, 0}, {}, {}}, {{1, 0}, {1, 0}, {}, {}}, {{1, 1}, {1, 1}, {}, {}}, {{0, 1}, {0, 1}, {}, {}}};
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -157,25 +179,29 @@ void Renderer::Submit(const DrawList& list) {
     const std::vector<Vertex>& vertices = parts_->batcher.Vertices();
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
     int parts = 1;
-    InParts(parts_->batcher.Batches(), [&](const Batch& batch, size_t firstQuad, size_t quads, bool first, bool flush) {
-        if (first) {
-            parts_->Shader(batch.masked, batch.inWorld && list.GrayScale() > 0)
-                .Use(list.ScreenSize(), list.GrayScale(), MaskStretch(*batch.page));
-            BindTextures(batch);
-            Clip(batch, list);
-        }
-        PointAtVertices(firstQuad * 4);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
-        if (flush) {
-            glFlush();
-            ++parts;
-        }
-    });
+    InParts(parts_->batcher.Batches(), parts_->rasteriser,
+            [&](const Batch& batch, size_t firstQuad, size_t quads, bool first, bool flush) {
+                if (first) {
+                    parts_->Shader(batch.masked, batch.inWorld && list.GrayScale() > 0)
+                        .Use(list.ScreenSize(), list.GrayScale(), MaskStretch(*batch.page));
+                    BindTextures(batch);
+                    Clip(batch, list);
+                }
+                PointAtVertices(firstQuad * 4);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
+                if (flush) {
+                    glFlush();
+                    ++parts;
+                }
+            });
     parts_->mostParts = std::max(parts_->mostParts, parts);
+    parts_->lastParts = parts;
 }
 
 RenderStats Renderer::Stats() const {
     size_t drawCalls = 0;
-    InParts(parts_->batcher.Batches(), [&](const Batch&, size_t, size_t, bool, bool) { ++drawCalls; });
-    return {drawCalls, parts_->batcher.Vertices().size() / 4, parts_->sprites.Bytes() + parts_->glyphs.Page().Bytes()};
+    InParts(parts_->batcher.Batches(), parts_->rasteriser,
+            [&](const Batch&, size_t, size_t, bool, bool) { ++drawCalls; });
+    return {drawCalls, parts_->batcher.Vertices().size() / 4, parts_->sprites.Bytes() + parts_->glyphs.Page().Bytes(),
+            parts_->lastParts, parts_->walks};
 }

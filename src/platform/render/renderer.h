@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 struct Content;
 class DrawList;
@@ -10,11 +11,14 @@ struct RenderStats {
     size_t drawCalls = 0;  // of the frame last prepared
     size_t quads = 0;
     size_t textureBytes = 0;
+    int parts = 0;  // that the frame last drawn was handed to the GL in, with a flush after each but the last
+    int walks = 0;  // through the software rasteriser's places, since the start, so that it gave back what was let go
 };
 
 class Renderer {
 public:
-    explicit Renderer(Content& content);
+    // Frames go as suits the current GL's renderer, or the one named here in its place.
+    explicit Renderer(Content& content, const std::string& rendererName = "");
     ~Renderer();
 
     void Draw(DrawList& list) {

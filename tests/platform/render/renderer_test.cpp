@@ -257,6 +257,35 @@ TEST_F(RendererTest, DrawsMoreQuadsThanSixteenBitsCanIndex) {
     EXPECT_THAT(At(0, 0), IsAbout(kGreen));
 }
 
+// A flush amid a frame would make a GPU that draws in tiles write the half-drawn frame out and read it back in. Its
+// driver also frees what is deleted by itself, where a software rasteriser must be walked through its places.
+TEST_F(RendererTest, OnlyASoftwareRasteriserIsHandedACrowdedFrameInPartsAndWalkedWhenTexturesGo) {
+    const std::pair<const char*, bool> namesAndSoftware[] = {{"Mali-G78", false},
+                                                             {"Adreno (TM) 650", false},
+                                                             {"PowerVR Rogue GE8320", false},
+                                                             {"Apple GPU", false},
+                                                             {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+                                                             {"SwiftShader Device (Subzero)", true},
+                                                             {"Software Rasterizer", true}};
+    for (const auto& [name, software] : namesAndSoftware) {
+        Offscreen named(content, name);
+        for (const int quads : {2000, 2001}) {
+            for (int i = 0; i < quads; ++i) list.AddFill({}, {}, {{0, 0}, {1, 1}}, i < quads - 1 ? kRed : kGreen);
+            named.Draw(list);
+            picture = named.Read();
+            list.Begin(camera);
+            EXPECT_THAT(At(0, 0), IsAbout(kGreen)) << name;
+            EXPECT_EQ(named.Stats().parts, software && quads > 2000 ? 2 : 1) << name << ", " << quads << " quads";
+        }
+        for (const char* shown : {"own/picture", "own/other"}) {  // the second lets go of the first
+            list.AddSprite({}, Get(shown), {}, {});
+            named.Draw(list);
+            list.Begin(camera);
+        }
+        EXPECT_EQ(named.Stats().walks, software ? 1 : 0) << name;
+    }
+}
+
 // The scene skips what it knows to be out of view; whatever moves the picture must bring it back.
 TEST_F(RendererTest, ASpriteSkippedOutOfViewReturnsWhenAnythingMovesItsPicture) {
     MemoryFolder data;
