@@ -8,6 +8,12 @@ namespace {
 constexpr std::array<int, kAbilityCount> kCooldowns{3, 4, 5, 3, 5, 5};
 constexpr int kShells = 9;
 
+// Free neighbours that a swarm needs round its cell; the other abilities need none.
+int RoomNeededBy(Ability ability) {
+    if (ability == Ability::Swarm) return 4;
+    return ability == Ability::MultiPurposeSwarm ? 3 : 0;
+}
+
 template <class Script, class Prepare>
 void Launch(MapGenerator& generator, Effect effect, HexPoint point, Prepare prepare) {
     SceneObject& object = generator.effects.ReturnOrCreateEffect(point, effect);
@@ -41,16 +47,22 @@ bool Abilities::UseArmedMode(HexPoint point) {
                                                       : !IsAreaArmed() && generator.units.HasGroundUnitHere(point);
     if (isRefusedCell) return true;
 
+    // A swarm with nowhere to land is called off for nothing, before the money is asked for.
+    PointList exits;
+    const int room = isPromoteCommanderMode ? 0 : RoomNeededBy(*armed);
+    const bool hasRoom = room == 0 || HasAtLeastThisNumberEmptyPointsAround(room, point, exits);
+
     PlayerInfo& player = *generator.players.Current();
     const int price = isPromoteCommanderMode ? generator.prices.promoteCommanderCost : PriceOf(*armed);
-    if (player.SpendableCredits() < price) {  // spent since the mode was armed: it waits for the money
+    if (hasRoom && player.SpendableCredits() < price) {  // spent since the mode was armed: it waits for the money
         generator.sounds.Play(Sound::notAvailableSound);
         return true;
     }
     if (isPromoteCommanderMode) {
         own->SetCommander();
         player.currentCredits -= price;
-    } else if (Deliver(*armed, point)) {
+    } else if (hasRoom) {
+        Deliver(*armed, point, std::move(exits));
         player.currentCredits -= price;
         player.Cooldown(*armed) = kCooldowns[static_cast<size_t>(*armed)];
     }
@@ -59,24 +71,16 @@ bool Abilities::UseArmedMode(HexPoint point) {
     return true;
 }
 
-bool Abilities::Deliver(Ability ability, HexPoint point) {
+void Abilities::Deliver(Ability ability, HexPoint point, PointList exits) {
     const int player = generator.currentHumanPlayerIndexTurn;
-    PointList exits;
     switch (ability) {
-        case Ability::DropMarine: SetDropod(player, UnitId::marine, point); break;
-        case Ability::DropATMarine: SetDropod(player, UnitId::marineAT, point); break;
-        case Ability::OrbitalBombing: SetOrbitalBombingAt(player, point); break;
-        case Ability::AcidEruption: SetAcidEruption(player, point); break;
-        case Ability::Swarm:
-            if (!HasAtLeastThisNumberEmptyPointsAround(4, point, exits)) return false;
-            SetSwarmDelivery(point, exits, player);
-            break;
-        case Ability::MultiPurposeSwarm:
-            if (!HasAtLeastThisNumberEmptyPointsAround(3, point, exits)) return false;
-            SetMultiPurposeSwarmDelivery(point, exits, player);
-            break;
+        case Ability::DropMarine: return SetDropod(player, UnitId::marine, point);
+        case Ability::DropATMarine: return SetDropod(player, UnitId::marineAT, point);
+        case Ability::OrbitalBombing: return SetOrbitalBombingAt(player, point);
+        case Ability::AcidEruption: return SetAcidEruption(player, point);
+        case Ability::Swarm: return SetSwarmDelivery(point, std::move(exits), player);
+        case Ability::MultiPurposeSwarm: return SetMultiPurposeSwarmDelivery(point, std::move(exits), player);
     }
-    return true;
 }
 
 void Abilities::SetDropod(int unitBelongTo, UnitId unitID, HexPoint thisTarget) {

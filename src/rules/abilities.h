@@ -37,7 +37,7 @@ public:
     std::optional<Ability> armed;
 
 private:
-    bool Deliver(Ability ability, HexPoint point);
+    void Deliver(Ability ability, HexPoint point, PointList exits);  // exits: where a swarm lands
     FrameRoutine StartOrbitalStrike(int fromPlayer, HexPoint thisTarget);
     FrameRoutine StartAcidEruption(int fromPlayer, HexPoint thisTarget);
 };

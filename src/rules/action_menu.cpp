@@ -9,8 +9,9 @@ void ActionMenu::ClearEntries() {
     isShown_ = isToSwapAGroundUnit = isToSwapAAirUnit = false;
 }
 
-void ActionMenu::Offer(MenuEntry entry) {
-    entries_.set(static_cast<size_t>(entry)).set(static_cast<size_t>(CancelAction));
+void ActionMenu::Offer(MenuEntry entry, bool withCancel) {
+    entries_.set(static_cast<size_t>(entry));
+    if (withCancel) entries_.set(static_cast<size_t>(CancelAction));
     isShown_ = true;
 }
 
@@ -68,14 +69,14 @@ bool ActionMenu::OfferAttacks(const UnitCharacter& selected) {
     return ground || air;
 }
 
-// Onto a cell that the player holds on another layer.
+// Onto a cell that the player holds on another layer. A click elsewhere puts such a menu away, so it needs no cancel.
 void ActionMenu::OfferMoves(const UnitCharacter& selected) {
     if (point_ == selected.myPoint) return;
     const UnitQueries& units = generator.units;
     const bool ground = units.HasPlayerGroundUnitHere(point_), air = units.HasPlayerAirUnitHere(point_);
     if ((selected.IsGroundUnit() && air && !ground) || (selected.IsAirUnit() && ground && !air) ||
         selected.isUnderground || units.HasUndergroundUnitHere(point_)) {
-        Offer(MoveToPlace);
+        Offer(MoveToPlace, false);
     }
 }
 

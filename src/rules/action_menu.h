@@ -59,7 +59,7 @@ public:
 
 private:
     FrameRoutine CancelActionRoutine();
-    void Offer(MenuEntry entry);
+    void Offer(MenuEntry entry, bool withCancel = true);
     bool OfferOwn(const UnitCharacter& selected);
     bool OfferAttacks(const UnitCharacter& selected);
     void OfferMoves(const UnitCharacter& selected);

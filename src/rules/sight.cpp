@@ -33,6 +33,11 @@ bool Sight::IsSeeing(const UnitCharacter& unit) const {
     return unit.isUnitGroupActive && !unit.isBeingTransported && generator.players.IsViewingSide(unit.belongToPlayer);
 }
 
+// A location whose object is switched off is not on the board, and sees nothing.
+bool Sight::IsSeeing(const Location& location) const {
+    return location.object.IsActiveInHierarchy() && generator.players.IsViewingSide(location.belongToPlayer);
+}
+
 std::vector<bool> Sight::SeenCells(const UnitCharacter* except) const {
     std::vector<bool> seen(generator.grid.Size());
     const auto mark = [&](const PointList& points) {
@@ -42,7 +47,7 @@ std::vector<bool> Sight::SeenCells(const UnitCharacter* except) const {
         if (unit != except && IsSeeing(*unit)) mark(unit->pointsWithVisibility);
     }
     for (const Location* location : generator.listOfLocations) {
-        if (generator.players.IsViewingSide(location->belongToPlayer)) mark(location->pointsWithVisibility);
+        if (IsSeeing(*location)) mark(location->pointsWithVisibility);
     }
     return seen;
 }
@@ -100,7 +105,7 @@ void Sight::SetLineOfSightForThisCharacter(UnitCharacter& unit) {
 }
 
 void Sight::SetLineOfSightForThisLocation(Location& location) {
-    const bool isBlind = !generator.players.IsViewingSide(location.belongToPlayer);
+    const bool isBlind = !IsSeeing(location);
     Replace(location.pointsWithVisibility,
             isBlind ? PointList{} : SightSet(location.myPoint, location.IsHQ() ? kHQSight : 0, false), nullptr);
 }
@@ -144,8 +149,7 @@ bool Sight::OtherPlayerOrAlliedCharsHaveThisPoint(const UnitCharacter* excludeTh
 
 bool Sight::OtherPlayerOrAlliedLocationsHaveThisPoint(HexPoint thisPoint) const {
     return std::ranges::any_of(generator.listOfLocations, [&](const Location* location) {
-        return Holds(location->pointsWithVisibility, thisPoint) &&
-               generator.players.IsViewingSide(location->belongToPlayer);
+        return Holds(location->pointsWithVisibility, thisPoint) && IsSeeing(*location);
     });
 }
 

@@ -42,6 +42,7 @@ public:
 private:
     bool IsLineClear(HexPoint from, HexPoint to, bool fromTheAir) const;
     bool IsSeeing(const UnitCharacter& unit) const;
+    bool IsSeeing(const Location& location) const;
     PointList SightSet(HexPoint from, int radius, bool fromTheAir) const;
     std::vector<bool> SeenCells(const UnitCharacter* except) const;
     void Replace(PointList& sightList, PointList fresh, const UnitCharacter* watcher);

@@ -79,6 +79,28 @@ TEST_F(Commander, AnOccupiedCellLeavesADeliveryArmedButTooLittleRoomDisarmsASwar
     EXPECT_EQ(human.currentCredits, 1200);
 }
 
+TEST_F(Commander, ASwarmWithTooLittleRoomIsCalledOffForNothingBeforeTheCreditsAreAskedFor) {
+    const Points neighbours{{1, 0}, {0, 1}, {-1, 1}, {-1, 0}, {0, -1}, {1, -1}};
+    const struct {
+        Ability ability;
+        size_t free;
+    } rows[] = {{Ability::Swarm, 3}, {Ability::MultiPurposeSwarm, 2}};
+    for (const auto& [ability, free] : rows) {
+        SCOPED_TRACE(free);
+        Fresh board;
+        for (size_t i = free; i < neighbours.size(); ++i) board.AddUnit(tank, neighbours[i], 2);
+        board.human.currentCredits = 100;
+        board.generator.abilities.armed = ability;
+        board.Click({});
+        EXPECT_FALSE(board.generator.abilities.armed);
+        EXPECT_EQ(board.TimesPlayed(Sound::notAvailableSound), 0);
+        EXPECT_EQ(board.human.currentCredits, 100);
+        EXPECT_EQ(board.human.Cooldown(ability), 0);
+        board.Settle();
+        EXPECT_THAT(board.UnitsOf(1), testing::IsEmpty());
+    }
+}
+
 TEST_F(Commander, CreditsSpentSinceArmingRefuseTheClickAfterTheCellAndKeepTheModeArmed) {
     AddUnit(tank, {1, 0}, 2);
     UnitCharacter& own = AddUnit(marine, {2, 0}, 1);

@@ -220,6 +220,21 @@ TEST_F(Fog, AnHQSeesTwoCellsFarOtherLocationsOnlyThemselvesAndACapturedOneNothin
     EXPECT_FALSE(IsLit({-1, 0}) || raider.IsVisible());
 }
 
+// Only a location that is on the board watches: its object switched off, it neither keeps nor lights a cell.
+TEST_F(Fog, ASwitchedOffHQSeesNothing) {
+    Location &hq = AddLocation(TerranBase, {-3, 0}, 1), &camp = AddLocation(TerranBase, {3, 0}, 1);
+    UnitCharacter &lurker = AddUnit(bugInfantry, {-2, 0}, 2), &raider = AddUnit(bugInfantry, {2, 0}, 2);
+    camp.object.SetActive(false);
+    Begin();
+    EXPECT_FALSE(IsLit({2, 0}) || raider.IsVisible());
+    EXPECT_TRUE(IsLit({-2, 0}) && lurker.IsVisible());
+
+    hq.object.SetActive(false);
+    generator.sight.SetLineOfSightForThisLocation(hq);
+    EXPECT_FALSE(IsLit({-2, 0}) || lurker.IsVisible());
+    EXPECT_THAT(hq.pointsWithVisibility, testing::IsEmpty());
+}
+
 TEST_F(Fog, ArtilleryNeedsASpotter) {
     UnitCharacter &gun = AddUnit(mechArtillery, {-2, 0}, 1), &enemyGun = AddUnit(bugArtillery, {2, 0}, 2);
     Begin();

@@ -6,14 +6,15 @@ using enum MenuEntry;
 using Entries = std::set<MenuEntry>;
 
 struct Clicks : RulesTest {
-    // Besides Cancel, which every open menu must have.
+    // Besides Cancel, which every open menu must have unless it offers the move alone.
     Entries MenuAfter(HexPoint point) {
         Click(point);
         Entries entries;
         for (int i = 0; i < static_cast<int>(Count); ++i) {
             if (menu.Offers(static_cast<MenuEntry>(i))) entries.insert(static_cast<MenuEntry>(i));
         }
-        EXPECT_EQ(entries.erase(CancelAction), menu.IsShown());
+        const bool hasCancel = entries.erase(CancelAction) == 1;
+        EXPECT_EQ(hasCancel, menu.IsShown() && entries != Entries{MoveToPlace});
         return entries;
     }
 
@@ -31,6 +32,11 @@ struct Clicks : RulesTest {
     }
 
     ActionMenu& menu = generator.actionMenu;
+};
+
+// For tables: each row gets a board of its own.
+struct FreshClicks : Clicks {
+    void TestBody() override {}
 };
 
 }  // namespace
@@ -88,11 +94,8 @@ TEST_F(Clicks, TheMenuOffersWhatTheTwoUnitsAllow) {
         {marine, bugInfantry, 2, {2, 0}, {}},
         {marine, bugInfantry, 0, {1, 0}, {}},
     };
-    struct Board : Clicks {
-        void TestBody() override {}
-    };
     for (const auto& row : rows) {
-        Board board;
+        FreshClicks board;
         if (row.picked == cruiser) board.At({}).SetWater();
         if (row.other == cruiser) board.At(row.at).SetWater();
         board.AddUnit(row.other, row.at, row.owner);
@@ -163,6 +166,18 @@ TEST_F(Clicks, ABurrowerThatCanActMovesAtOnceAndOneThatCannotIsOfferedAMoveThatR
     EXPECT_EQ(MenuAfter({2, 0}), Entries{});  // the move itself puts the menu away
     Settle();
     EXPECT_NE(burrower.myPoint, (HexPoint{0, 0}));
+}
+
+// A unit that can act walks at once, so only one that cannot keeps such a menu on show.
+TEST_F(Clicks, AMoveOntoABurrowedUnitIsOfferedAloneWithoutCancel) {
+    for (const UnitId picked : {marine, chopper}) {
+        SCOPED_TRACE(static_cast<int>(picked));
+        FreshClicks board;
+        board.AddUnit(bugSubAPC, {1, 0}, 1).isUnderground = true;
+        board.Pick(picked).canAction = false;
+        EXPECT_EQ(board.MenuAfter({1, 0}), Entries{MoveToPlace});
+        EXPECT_FALSE(board.menu.Offers(CancelAction));
+    }
 }
 
 TEST_F(Clicks, SwappingChargesEachUnitForItsNewCell) {
