@@ -74,8 +74,8 @@ void Selection::SelectThisUnit(UnitCharacter& thisUnit) {
     DeselectPreviousSelectedCharacter();
     selectedUnit = &thisUnit;
     thisUnit.SelectUnit();
-    generator.ranges.SetPossibleMovePointsFrom(thisUnit);
     generator.host.SetUnitsInfoPanel(true);
+    generator.ranges.SetPossibleMovePointsFrom(thisUnit);
     PlaySelectionSound();
 }
 
