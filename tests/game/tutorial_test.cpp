@@ -1,3 +1,4 @@
+#include "game/camera/camera_rts.h"
 #include "game/flow_fixture.h"
 
 namespace {
@@ -41,6 +42,20 @@ TEST(Tutorial, PlayGoesOnBesideThePagesAndOtherMissionsHaveNone) {
     EXPECT_FALSE(game.Shows("PageNumber")) << "the way back to the missions closes it";
     game.StartMission(3);
     EXPECT_FALSE(game.Shows("PageNumber"));
+}
+
+// The lesson comes a moment after the first turn's banner, even to a game that is already over, and leaves the view
+// where the start put it.
+TEST(Tutorial, TheLessonOpensAtItsTimeWithoutMovingTheView) {
+    FlowGame game = TutorialIn(0);
+    game.Use(FlowGame::MissionEntry(0));
+    game.Use("SelectMissionsStartGameButton");
+    game.WaitForFader();
+    const Vec2 view = game.Manager().camera.target.Position();
+    game.Manager().SetVictory();
+    game.WaitUntil([&game] { return game.Shows("PageNumber"); }, 3);
+    EXPECT_TRUE(game.Shows("MissionEndTitle"));
+    EXPECT_EQ(game.Manager().camera.target.Position(), view);
 }
 
 TEST(Tutorial, EveryPageFitsInEveryLanguageAndSize) {

@@ -11,7 +11,6 @@ constexpr Color kTableColor{0.05f, 0.08f, 0.125f};
 constexpr Color kCrossColor{0.12f, 0.19f, 0.28f};
 constexpr Sorting kUnderTheGround{kGroundLayer, -10000};
 constexpr float kArm = 6;
-constexpr float kWidestWithCrosses = 1600;  // beyond it they are thousands of specks
 
 }  // namespace
 
@@ -20,7 +19,6 @@ Backdrop::Backdrop(SceneObject& object, const MapGenerator& board) : Drawable(ob
 }
 
 void Backdrop::Draw(DrawList& list) {
-    if (object.scene.camera.orthographicSize > kWidestWithCrosses) return;
     constexpr HexMap map{kCellSize};
     const Rect& view = list.View();
     const float half = std::max(0.75f, 0.5f / object.scene.camera.PixelsPerUnit());  // never thinner than a pixel

@@ -22,6 +22,7 @@ PassengerList::PassengerList(GameManager& manager, ui::Element& parent, UnitActi
 void PassengerList::Refresh(const std::vector<UnitCharacter*>& unitsOnTransport) {
     UnitInfo_TransportUnits.SetActive(!unitsOnTransport.empty());
     while (rows_.size() < unitsOnTransport.size()) AddRow();
+    MarkUnloading(-1);
     for (size_t index = 0; index < rows_.size(); ++index) {
         const Row& row = rows_[index];
         row.button.SetActive(index < unitsOnTransport.size());
@@ -39,21 +40,24 @@ void PassengerList::Refresh(const std::vector<UnitCharacter*>& unitsOnTransport)
     }
 }
 
-void PassengerList::Update() {
+void PassengerList::PressUnitOnTransport(int index) {
+    actions_.PressUnitOnTransport(index);
     const Selection& selection = generator.selection;
+    if (selection.isDeployingFromTransport && selection.indexOfUnitInTransportToDeploy == index) MarkUnloading(index);
+}
+
+void PassengerList::MarkUnloading(int armed) {
     for (int index = 0; index < std::ssize(rows_); ++index) {
-        const bool isArmed = selection.isDeployingFromTransport && selection.indexOfUnitInTransportToDeploy == index;
-        rows_[index].button.SetSelected(isArmed);
-        rows_[index].unloadMark.SetActive(isArmed);
+        rows_[index].button.SetSelected(index == armed);
+        rows_[index].unloadMark.SetActive(index == armed);
     }
 }
 
 void PassengerList::AddRow() {
     const int index = static_cast<int>(rows_.size());
     const std::string number = ":" + std::to_string(index);
-    Button& button =
-        ListRow(UnitInfo_TransportUnits, "PressUnitOnTransport" + number, {"", "icons/class_infantry"},
-                [this, index] { actions_.PressUnitOnTransport(index); }, {.padding = {12, 0}, .gap = kTight});
+    Button& button = ListRow(UnitInfo_TransportUnits, "PressUnitOnTransport" + number, {"", "icons/class_infantry"},
+                             [this, index] { PressUnitOnTransport(index); }, {.padding = {12, 0}, .gap = kTight});
     ui::Image& rank = Icon(button, "", 28, kAccent);
     Stat& moves = MakeStat(button, "PassengerMoves" + number, "icons/moves", {.width = 64, .gap = 4});
     ui::Image& healthBox = Plate(button, "skin/frame", {.width = 56, .height = 46, .flow = ui::Flow::Stack});

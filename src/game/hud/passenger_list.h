@@ -9,8 +9,8 @@ class PassengerList : HudPart {
 public:
     PassengerList(GameManager& manager, ui::Element& parent, UnitActions& actions);
 
+    // It takes every unload mark away, even that of an unloading still armed.
     void Refresh(const std::vector<UnitCharacter*>& unitsOnTransport);
-    void Update();  // marks the row that is armed
 
 private:
     struct Row {
@@ -23,6 +23,8 @@ private:
     };
 
     void AddRow();
+    void PressUnitOnTransport(int index);
+    void MarkUnloading(int armed);  // the row of that passenger alone, or none
 
     UnitActions& actions_;
     ui::Element& UnitInfo_TransportUnits;

@@ -13,7 +13,7 @@ void UnitActions::PressUnitAction(UnitAction value) {
     UnitCharacter* unit = Actor();
     if (!unit) return;
     IsAllowed(value, *unit) ? Perform(value, *unit) : Refuse();
-    AfterAction();
+    manager.RefreshUnitsInfoPanel();
 }
 
 void UnitActions::PressUnitOnTransport(int unitIndex) {
@@ -39,14 +39,14 @@ void UnitActions::ReloadFuel() {
     if (!Actor()) return;
     manager.sounds.Play(Sound::refuelSound);
     Actor()->RefillFuel();
-    AfterAction();
+    AfterRefill();
 }
 
 void UnitActions::ReloadAmmo() {
     if (!Actor()) return;
     manager.sounds.Play(Sound::restockAmmoSound);
     Actor()->ReloadAmmo();
-    AfterAction();
+    AfterRefill();
 }
 
 void UnitActions::PressDeselectUnit() {
@@ -96,6 +96,7 @@ void UnitActions::BuildRoad(UnitCharacter& unit) {
     generator.roads.SetRoadTiles();
     unit.BuildRoad();
     manager.RefreshTopPanel();
+    manager.tooltips.HideTitleAndDesc();
 }
 
 void UnitActions::LaunchMissile(UnitCharacter& unit) {
@@ -106,7 +107,7 @@ void UnitActions::LaunchMissile(UnitCharacter& unit) {
     generator.root->StartRoutine(SetCruiseMissileUnit(unit.myPoint, generator.currentHumanPlayerIndexTurn));
 }
 
-void UnitActions::AfterAction() {
+void UnitActions::AfterRefill() {
     manager.tooltips.HideTitleAndDesc();
     manager.RefreshUnitsInfoPanel();
 }

@@ -24,6 +24,6 @@ private:
     void Perform(UnitAction action, UnitCharacter& unit);
     void BuildRoad(UnitCharacter& unit);
     void LaunchMissile(UnitCharacter& unit);
-    void AfterAction();
+    void AfterRefill();
     FrameRoutine SetCruiseMissileUnit(HexPoint spawnPoint, int currentPlayer);
 };

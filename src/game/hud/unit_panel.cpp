@@ -101,10 +101,7 @@ void UnitPanel::RefreshUnitsInfoPanel() {
 
 float UnitPanel::Reach() const { return UnitInfoPanel.IsShown() ? kScreenMargin + UnitInfoPanel.Size().y : 0; }
 
-void UnitPanel::Update() {
-    actionBar_.Update();
-    passengers_.Update();
-}
+void UnitPanel::Update() { actionBar_.Update(); }
 
 void UnitPanel::ShowIdentity(const UnitCharacter& unit) {
     Card& card = *card_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/camera/camera_rts.h"
 #include "game/game_manager.h"
 #include "game/hud/hud.h"
 #include "game/tutorial/tutorial_pages.h"
@@ -11,8 +10,7 @@ namespace {
 
 constexpr ui::Layout kWindow{.anchor = ui::Anchor::TopRight, .margin = {0, 116, theme::kGap, 0}, .width = 620};
 constexpr float kPictureHeight = 290;
-constexpr float kTextHeight = 200;       // the buttons stay where they are from page to page
-constexpr Vec2 kLookPastWindow{140, 0};  // the troops start in the west, and the window would cover them
+constexpr float kTextHeight = 200;  // the buttons stay where they are from page to page
 
 }  // namespace
 
@@ -61,11 +59,10 @@ void TutorialScript::CloseTutorial() {
 }
 
 void Tutorials::CheckTutorials() {
-    if (!manager_.settings.IsTutorial() || manager_.outcome != Outcome::None) return;
+    if (!manager_.settings.IsTutorial()) return;
     const auto tutorial = static_cast<size_t>(manager_.settings.indexOfMissionSelected);
     if (!scripts_[tutorial]) scripts_[tutorial].emplace(manager_, tutorial);
     OpenPanelWithAnimationScale(scripts_[tutorial]->panel);
-    manager_.MoveCameraTarget(manager_.camera.target.Position() + kLookPastWindow);
 }
 
 void Tutorials::Close() {

@@ -24,6 +24,38 @@ TEST(Tooltips, DescribeWhatThePointerRestsOnAndGoWithIt) {
     EXPECT_FALSE(game.Shows("TooltipTitleAndDesc"));
 }
 
+// Only a road built, a refuel and a rearm put the tip of the pressed button away.
+TEST(Tooltips, TheActionTipGoesWithARoadOrARefillOnly) {
+    HudGame game;
+    game.Manager().settings.unlimitedFuel = game.Manager().settings.unlimitedAmmunition = false;
+    struct Press {
+        UnitId unit;
+        const char* button;
+        bool hidesTheTip;
+        int moves = 1;
+    };
+    const Press presses[] = {
+        {UnitId::tank, "UnitInfo_ButtonTankSmokeScreen", false},
+        {UnitId::marineAT, "UnitInfo_ButtonPlantMine", false},
+        {UnitId::marine, "UnitInfo_ButtonBuildRoad", false, 0},  // refused
+        {UnitId::marine, "UnitInfo_ButtonBuildRoad", true},
+        {UnitId::mechArtillery, "ReloadFuel", true},
+        {UnitId::mechArtillery, "ReloadAmmo", true},
+    };
+    int x = -1;
+    for (const auto& [unit, button, hidesTheTip, moves] : presses) {
+        SCOPED_TRACE(button);
+        game.SpawnSelected(unit, {x++, 1}).NumberOfMoves = moves;
+        game.Manager().RefreshUnitsInfoPanel();
+        game.Hover(button);
+        ASSERT_TRUE(game.Shows("TooltipTitleAndDesc"));
+        const std::string tip = game.TextOf("TooltipTitle");
+        game.Press(button);
+        // The button that takes the place of one gone shows its own.
+        EXPECT_EQ(game.Shows("TooltipTitleAndDesc") && game.TextOf("TooltipTitle") == tip, !hidesTheTip);
+    }
+}
+
 TEST(Tooltips, EveryTipHasItsOwnWordsAndOtherNumbersChangeNothing) {
     HudGame game({.faction = Faction::Bug});
     game.SpawnSelected(UnitId::bugSubAPC, {0, 0}, 1);

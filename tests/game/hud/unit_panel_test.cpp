@@ -175,6 +175,9 @@ TEST(UnitPanel, APassengersRowArmsAndDisarmsItsUnloading) {
     EXPECT_EQ(unloadMarks(), (std::array{false, false}));
 
     game.Use("PressUnitOnTransport:1");
+    game.Manager().RefreshUnitsInfoPanel();  // as after a fight nearby: the mark goes, the unloading stays armed
+    game.RunFrames(1);
+    EXPECT_EQ(unloadMarks(), (std::array{false, false}));
     game.ClickOn({1, 0});
     game.Wait(0.5);
     EXPECT_EQ(fresh.myPoint, (HexPoint{1, 0}));
