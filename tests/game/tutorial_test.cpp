@@ -1,3 +1,4 @@
+#include "frontend/built_in_maps.h"
 #include "game/camera/camera_rts.h"
 #include "game/flow_fixture.h"
 
@@ -70,6 +71,50 @@ TEST(Tutorial, EveryPageFitsInEveryLanguageAndSize) {
             more = game.Shows("Button_next");
         }
     }
+}
+
+// A newcomer who follows the first lesson's pages on its own map, page by page.
+TEST(Tutorial, TheFirstLessonWarnsOfTheSpentMarineBeforeAskingForAnother) {
+    FlowGame game(FolderFor(GameMode::Campaign, {}));
+    LoadMissionMaps(game.platform);
+    game.StartMission(0);
+    const MapGenerator& generator = game.Manager().generator;
+    const auto marineAt = [&](HexPoint at) -> const UnitCharacter& {
+        return *generator.units.GetUnitGroundWithPoint(at);
+    };
+    const auto selected = [&] { return generator.selection.selectedUnit; };
+
+    // The move page: a marine walks up to the red one and spends his moves doing so.
+    game.Use("Button_next");
+    game.Cell(-4, 1);
+    game.Cell(-3, 2);
+    game.Wait(2);
+    const UnitCharacter& first = marineAt({-3, 2});
+    ASSERT_EQ(first.NumberOfMoves, 0);
+    ASSERT_EQ(first.NumberOfAttacks, 1) << "he may still fire on the red one";
+    ASSERT_THAT(game.Board().targetCells, testing::Contains(BoardState::Cell{-2, 1}));
+    EXPECT_TRUE(game.Shows("lessonMoveSpent")) << "the page in view warns that his attack is about to go";
+
+    // The next page: pressing another marine selects him at once, and the first has lost his attack, as warned.
+    game.Use("Button_next");
+    game.Cell(-5, 1);
+    EXPECT_FALSE(game.Shows("Unit_Action_SelectGroundUnit"));
+    EXPECT_EQ(selected(), &marineAt({-5, 1}));
+    EXPECT_EQ(first.NumberOfAttacks, 0);
+
+    // With moves left, buttons open instead: select, swap for a neighbour, and the cross; the board waits on them.
+    game.Cell(-3, 0);
+    game.Use("Unit_Action_SelectGroundUnit");
+    ASSERT_EQ(selected(), &marineAt({-3, 0}));
+    game.Cell(-3, -1);
+    EXPECT_TRUE(game.Shows("Unit_Action_SelectGroundUnit"));
+    EXPECT_TRUE(game.Shows("Unit_Action_SwapPosition"));
+    game.Cell(-2, 0);
+    game.Wait(1);
+    EXPECT_EQ(selected()->myPoint, (HexPoint{-3, 0})) << "a free cell pressed past the buttons moves nobody";
+    game.Use("Unit_Action_CancelAction");
+    EXPECT_FALSE(game.Shows("Unit_Action_SwapPosition"));
+    EXPECT_EQ(marineAt({-5, 1}).NumberOfAttacks, 1) << "the marine left with his moves keeps his attack";
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ constexpr Prop kTransport[] = {
 // clang-format on
 
 constexpr TutorialPage kFirst[] = {{"lessonCamera", kLookAround},
-                                   {"lessonMove", kMove},
+                                   {"lessonMove", kMove, "lessonMoveSpent"},
                                    {"lessonSwitch", kSwitch},
                                    {"lessonAttack", kAttack},
                                    {"lessonEndTurn", kEndTurn}};

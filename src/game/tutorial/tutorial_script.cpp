@@ -9,8 +9,8 @@
 namespace {
 
 constexpr ui::Layout kWindow{.anchor = ui::Anchor::TopRight, .margin = {0, 116, theme::kGap, 0}, .width = 620};
-constexpr float kPictureHeight = 290;
-constexpr float kTextHeight = 200;  // the buttons stay where they are from page to page
+constexpr float kPictureHeight = 255;
+constexpr float kTextHeight = 235;  // the buttons stay where they are from page to page
 
 }  // namespace
 
@@ -30,8 +30,10 @@ TutorialScript::TutorialScript(GameManager& manager, size_t tutorial)
     for (const TutorialPage& page : PagesOfTutorial(tutorial)) {
         ui::Element& sheet = ui::Column(panel.body, {.gap = theme::kTight}, std::string(page.key));
         sheet.AddChild<Diorama>("Picture", {.height = kPictureHeight}, page.picture);
-        theme::Caption(sheet, std::string(page.key) + "Text", theme::kBody.Sized(26),
-                       {.minHeight = kTextHeight, .justify = ui::Align::Start});
+        ui::Element& words = ui::Column(sheet, {.minHeight = kTextHeight, .gap = theme::kTight});
+        theme::Caption(words, std::string(page.key) + "Text", theme::kBody.Sized(26));
+        if (!page.caution.empty())
+            theme::Caption(words, std::string(page.caution), theme::kBody.Sized(26).Colored(theme::kAccent));
         tutorialsList.push_back(&sheet);
     }
     ShowPage();
