@@ -35,8 +35,7 @@ void PassengerList::Refresh(const std::vector<UnitCharacter*>& unitsOnTransport)
         row.rank.SetActive(unit.veterancyLevel > 0);
         row.moves.value.SetNumber(unit.NumberOfMoves);
         row.health.SetNumber(unit.currentHealth);
-        row.healthBox.paint.color = HealthColor(unit.currentHealth);
-        row.health.color = Lerp(HealthColor(unit.currentHealth), kWhite, 0.4f);  // pure, it drowns in the dark glass
+        row.healthBox.paint.color = row.health.color = HealthColor(unit.currentHealth);
     }
 }
 
