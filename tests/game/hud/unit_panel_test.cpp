@@ -184,6 +184,21 @@ TEST(UnitPanel, APassengersRowArmsAndDisarmsItsUnloading) {
     EXPECT_THAT(game.ControlsStartingWith("PressUnitOnTransport:"), ElementsAre("0"));
 }
 
+// A passenger's health number and its box both warn in green, orange or red.
+TEST(UnitPanel, APassengersHealthIsColouredByHowMuchIsLeft) {
+    HudGame game;
+    UnitCharacter& apc = game.Spawn(UnitId::terranAPC, {0, 0});
+    const std::pair<int, Color> healthAndColour[] = {
+        {7, {0, 0.5f, 0}}, {6, {1, 0.5f, 0}}, {4, {1, 0.5f, 0}}, {3, {1, 0, 0}}};
+    for (const auto& [health, colour] : healthAndColour) game.SpawnAboard(UnitId::marine, apc).currentHealth = health;
+    game.Select(apc);
+    for (int row = 0; row < std::ssize(healthAndColour); ++row) {
+        const auto& text = game.Element<ui::Text>("PassengerHealth:" + std::to_string(row));
+        EXPECT_EQ(text.GetText(), std::to_string(healthAndColour[row].first));
+        EXPECT_EQ(text.color, healthAndColour[row].second) << "row " << row;
+    }
+}
+
 TEST(UnitCycler, StepsRoundTheUnitsThatCanStillMove) {
     HudGame game;
     UnitCharacter& first = game.Spawn(UnitId::terranAPC, {0, 0});
