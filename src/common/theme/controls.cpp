@@ -14,7 +14,7 @@ using ui::Anchor;
 
 constexpr float kControlWidth = 240;
 constexpr float kKnobTravel = 32;
-constexpr Color kTrackOff{0.24f, 0.3f, 0.39f};
+constexpr Color kTrackOff{0.18f, 0.23f, 0.3f};
 constexpr Color kKnobOff{0.52f, 0.58f, 0.66f};
 
 ui::Layout AsRow(ui::Layout layout, float height, float sidePadding) {
