@@ -40,7 +40,7 @@ def header():
 
 def switch_track():
     ends = [(-59, 0), (-44, -27), (44, -27), (59, 0), (44, 27), (-44, 27)]
-    body = downward("fill", (0, "#8C8C8C"), (0.4, "#C4C4C4")) + polygon(ends, "url(#fill)", stroke="#fff", stroke_width=1.5)
+    body = downward("fill", (0, "#C8C8C8"), (0.45, "#F2F2F2")) + polygon(ends, "url(#fill)", stroke="#fff", stroke_width=1.5)
     return draw(120, 56, body, DENSITY, [20] * 4)
 
 

@@ -1,5 +1,7 @@
 #include "board/map_marker.h"
 
+#include "board/map_generator.h"
+#include "board/marker_label.h"
 #include "board/walkable_cell.h"
 #include "common/layers.h"
 #include "common/widgets/text_outline.h"
@@ -9,8 +11,7 @@
 
 namespace {
 
-constexpr int kPadOrder = 3;          // on the ground or the hill, under what is built or grows there
-constexpr Vec2 kLabelOffset{0, -10};  // across a building's foot
+constexpr int kPadOrder = 3;  // on the ground or the hill, under what is built or grows there
 
 }  // namespace
 
@@ -19,10 +20,19 @@ MapMarker::MapMarker(SceneObject& object, const WalkableCell& cell, std::string_
       myPoint(cell.myPoint),
       numberInGrid(cell.numberInGrid),
       myLayerOrder(cell.myLayerOrder),
-      label(object.AddChild("label").Add<TextMesh>(TextStyle{.size = 22, .bold = true}, Sorting{kBadgesLayer, 4})) {
+      label(object.AddChild("label").Add<TextMesh>(TextStyle{.size = 22, .bold = true}, Sorting{kBadgesLayer, 4})),
+      nameplate(label.object.Add<MarkerLabel>()) {
     object.SetPosition(cell.Position() + kTopFace);
     object.Add<SpriteRenderer>(object.scene.platform.content.sprites.Get(spriteName),
                                Sorting{kFeaturesLayer, myLayerOrder + kPadOrder});
-    label.object.SetLocalPosition(kLabelOffset);
     label.object.Add<TextOutLine>();
+}
+
+void StackLabels(const MapGenerator& generator, HexPoint point) {
+    using enum MarkerLabel::Place;
+    PlayerStartPos* start = FindMarker(generator.listOfPlayerStartPos, point);
+    SpawnerPoint* spawner = FindMarker(generator.listOfUnitSpawners, point);
+    const bool shared = start && spawner;
+    if (start) start->nameplate.SetPlace(shared ? Upper : Alone);
+    if (spawner) spawner->nameplate.SetPlace(shared ? Lower : Alone);
 }

@@ -4,6 +4,7 @@
 #include "board/concern.h"
 #include "platform/scene/scene_object.h"
 
+class MarkerLabel;
 class TextMesh;
 
 class MapMarker : public Component {
@@ -14,7 +15,11 @@ public:
     const int numberInGrid;
     const int myLayerOrder;
     TextMesh& label;
+    MarkerLabel& nameplate;  // places the label and backs it
 };
+
+// A start position and a spawner on one cell show their labels one above the other, the start position's on top.
+void StackLabels(const MapGenerator& generator, HexPoint point);
 
 // The first of the list on that cell, or null.
 template <class Marker>

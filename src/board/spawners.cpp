@@ -32,8 +32,10 @@ std::string SpawnerPoint::GetObjectInSaveFormat() const {
 }
 
 SpawnerPoint& Spawners::Create(const WalkableCell& cell) {
-    return *generator.listOfUnitSpawners.emplace_back(
+    SpawnerPoint& spawner = *generator.listOfUnitSpawners.emplace_back(
         &generator.root->AddChild("Spawner").Add<SpawnerPoint>(generator, cell));
+    StackLabels(generator, cell.myPoint);
+    return spawner;
 }
 
 void Spawners::AddUnitSpawner(HexPoint spawnPoint) {
@@ -47,6 +49,7 @@ void Spawners::RemoveSpawnerHere(HexPoint point) {
     std::erase(generator.listOfUnitSpawners, spawner);
     if (generator.selection.selectedSpawner == spawner) generator.selection.selectedSpawner = nullptr;
     spawner->object.Destroy();
+    StackLabels(generator, point);
 }
 
 SpawnerPoint* Spawners::GetSpawnerWithPoint(HexPoint point) const {

@@ -19,6 +19,7 @@ std::string PlayerStartPos::GetObjectInSaveFormat() const {
 
 void StartPositions::Create(const WalkableCell& cell) {
     generator.listOfPlayerStartPos.push_back(&generator.root->AddChild("PlayerStartPos").Add<PlayerStartPos>(cell));
+    StackLabels(generator, cell.myPoint);
 }
 
 void StartPositions::AddPlayerStatPos(HexPoint thisPoint) {
@@ -30,6 +31,7 @@ void StartPositions::RemovePlayerStartPosHere(HexPoint point) {
     if (PlayerStartPos* position = GetPlayerStartPosWithPoint(point)) {
         std::erase(generator.listOfPlayerStartPos, position);
         position->object.Destroy();
+        StackLabels(generator, point);
     }
     RefreshPlayerCount();
 }

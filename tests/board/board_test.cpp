@@ -1,4 +1,6 @@
+#include "board/marker_label.h"
 #include "board/water_script.h"
+#include "platform/render/text_mesh.h"
 #include "support/observed_match.h"
 
 namespace {
@@ -209,6 +211,31 @@ TEST_F(Board, ASpawnerWithoutAnOwnerBringsANeutralUnit) {
     ASSERT_TRUE(unit);
     EXPECT_EQ(unit->belongToPlayer, 0);
     EXPECT_TRUE(unit->IsVisible());
+}
+
+// Both labels can be read: one above the other within the cell at every zoom, the start position's on top.
+TEST_F(Board, AStartPositionAndASpawnerOnOneCellStackTheirLabels) {
+    generator.startPositions.AddPlayerStatPos({1, 0});
+    const PlayerStartPos& lone = *generator.listOfPlayerStartPos[0];
+    generator.spawners.AddUnitSpawner({0, 0});
+    generator.startPositions.AddPlayerStatPos({0, 0});
+    const PlayerStartPos& start = *generator.startPositions.GetPlayerStartPosWithPoint({0, 0});
+    const SpawnerPoint& spawner = *generator.spawners.GetSpawnerWithPoint({0, 0});
+    const float middle = (Cell(0, 0).Position() + kTopFace).y;
+    for (const float zoom : {200.f, 560.f, 800.f}) {
+        scene.camera.orthographicSize = zoom;
+        RunFrames(1);
+        const Rect upper = start.nameplate.Bounds(), lower = spawner.nameplate.Bounds();
+        EXPECT_GT(upper.Size().y, 20) << zoom;
+        EXPECT_GT(upper.min.y, lower.max.y) << zoom;
+        EXPECT_LT(upper.max.y, middle + 64) << zoom;
+        EXPECT_GT(lower.min.y, middle - 64) << zoom;
+    }
+    const auto offset = [](const PlayerStartPos& position) {
+        return position.label.object.Position() - position.object.Position();
+    };
+    generator.spawners.RemoveSpawnerHere({0, 0});
+    EXPECT_EQ(offset(start), offset(lone));
 }
 
 TEST_F(Board, EveryPictureThatItAsksForIsDelivered) {

@@ -79,6 +79,25 @@ TEST_F(OptionsTest, VideoOptionsAreStoredAndTakeEffectAtOnce) {
     EXPECT_EQ(Stored<float>("uiScale"), canvas.ScaleFactor());
 }
 
+// Opened from code, each switch shows its setting and tells nobody: knob to the right when on.
+TEST_F(OptionsTest, EverySwitchShowsItsSettingWhenOpened) {
+    options.showGrids = options.willDisplayGroundInfo = options.isFullScreen = true;
+    options.hasAutoCapture = options.isVSync = false;
+    const auto isRight = [&](std::string_view name) {
+        const auto& toggle = dynamic_cast<const theme::Toggle&>(*Shown(name));
+        return toggle.knob->ScreenRect().Centre().x > toggle.box.ScreenRect().Centre().x;
+    };
+    Open();
+    EXPECT_THAT(
+        (std::vector{isRight("ButtonShowGrids"), isRight("ButtonAutoCapture"), isRight("ButtonShowGroundInfo")}),
+        testing::ElementsAre(true, false, true));
+    Press("ButtonVideo");
+    EXPECT_TRUE(isRight("ButtonFullScreen"));
+    EXPECT_FALSE(isRight("ButtonVSync"));
+    EXPECT_EQ(hooks, "");
+    EXPECT_FALSE(Stored<bool>("showGrids"));
+}
+
 TEST_F(OptionsTest, TheInterfaceSizeSliderFollowsAWindowThatGrows) {
     Open();
     Press("ButtonVideo");

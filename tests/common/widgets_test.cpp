@@ -99,6 +99,37 @@ TEST_F(WidgetsTest, AnOutlineFollowsItsTextAtAFixedDistanceOnScreen) {
     EXPECT_NEAR(scene.camera.WorldToScreen(right.object.Position()).x, 962, 0.01f);
 }
 
+float Luminance(Color color) { return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b; }
+
+// As on a phone: on is the knob to the right on a lit track, off the knob to the left on a dim one.
+TEST_F(WidgetsTest, ASwitchIsOnWithItsKnobToTheRightOnALitTrack) {
+    std::vector<bool> told;
+    theme::Toggle& toggle =
+        theme::Switch(panel, "switch", {}, [&](bool on) { told.push_back(on); }, {.anchor = ui::Anchor::Fill});
+    struct Look {
+        float knobFromMiddle, track, knob;
+    };
+    const auto look = [&] {
+        RunFrames(1);
+        return Look{toggle.knob->ScreenRect().Centre().x - toggle.box.ScreenRect().Centre().x,
+                    Luminance(toggle.box.paint.color), Luminance(toggle.knob->paint.color)};
+    };
+    const float quarter = toggle.box.ScreenRect().Size().x / 4;
+    const Look off = look();
+    Press("switch");
+    const Look on = look();
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_GT(on.knobFromMiddle, quarter / 2);
+    EXPECT_LT(off.knobFromMiddle, -quarter / 2);
+    EXPECT_EQ(toggle.box.paint.color, theme::kAccent);
+    EXPECT_GT(on.track, 2 * off.track);
+    EXPECT_GT(on.knob, off.knob);
+
+    toggle.SetOn(false);  // from code: shown, but not told
+    EXPECT_LT(look().knobFromMiddle, -quarter / 2);
+    EXPECT_EQ(told, std::vector<bool>{true});
+}
+
 TEST_F(WidgetsTest, AClosingPanelTakesNoPressesAndCanBeReopened) {
     int clicks = 0;
     theme::PlainButton(panel, "button", {}, [&] { ++clicks; }, {.anchor = ui::Anchor::Fill});

@@ -1,3 +1,4 @@
+#include "board/marker_label.h"
 #include "common/localization.h"
 #include "editor/test_editor.h"
 #include "platform/render/text_mesh.h"
@@ -138,6 +139,23 @@ TEST(Editor, TheLabelsOnTheBoardFollowTheLanguage) {
     ASSERT_EQ(editor.manager.options.language, 4);
     EXPECT_EQ(editor.generator.listOfUnitSpawners[0]->label.Text(), Localized("spawner"));
     EXPECT_EQ(editor.generator.listOfPlayerStartPos[0]->label.Text(), Localized("playerPos") + "1");
+}
+
+TEST(Editor, AStartPositionAndASpawnerOnOneCellKeepTheirLabelsApart) {
+    TestEditor editor;
+    editor.Generate();
+    editor.Use(StartPosition);
+    editor.Use(Spawner);
+    const auto apart = [&] {
+        const Rect start = editor.generator.listOfPlayerStartPos.at(0)->nameplate.Bounds();
+        const Rect spawner = editor.generator.listOfUnitSpawners.at(0)->nameplate.Bounds();
+        return start.min.y > spawner.max.y;
+    };
+    EXPECT_TRUE(apart());
+    editor.SaveAs("Shared");
+    editor.Generate();
+    editor.Load("Shared");
+    EXPECT_TRUE(apart()) << "as read back";
 }
 
 TEST(Editor, ACellHoldsOneUnitOfEachLayer) {

@@ -1,6 +1,8 @@
+#include "board/marker_label.h"
 #include "frontend/built_in_maps.h"
 #include "game/camera/camera_rts.h"
 #include "game/flow_fixture.h"
+#include "platform/render/text_mesh.h"
 
 namespace {
 
@@ -88,6 +90,35 @@ TEST(ScenarioSetUp, APickCentresTheViewAtItsZoomAndAGameStartsCloseOnThePlayer) 
     EXPECT_EQ(camera.orthographicSize, 235);
     EXPECT_NEAR(camera.position.x, home.x, 1);
     EXPECT_NEAR(camera.position.y, home.y + 35, 1);
+}
+
+// Close in, the start position's own label stands above the spawner's; from far out its number stands on a pin, which
+// keeps clear of the spawner's label too.
+TEST(ScenarioSetUp, AStartPositionLeavesASpawnersLabelOnItsCellReadable) {
+    TinyMap map(1);
+    map.records.allSpawnersInSaveFormat.push_back(map.records.allPlayerStartPosSaveFormat[0] + ";0;1;1;1;0;0;0;False");
+    FlowGame game(FolderFor(GameMode::Scenario, {{"Maps/Shared", map}}));
+    game.Use("Shared");
+    game.Use("SelectScenariosButtonShowHide");
+    const Camera& camera = game.CurrentScene().camera;
+    const SpawnerPoint& spawner = *game.Manager().generator.listOfUnitSpawners.at(0);
+    const auto onScreen = [&](const Rect& world) {
+        const Vec2 a = camera.WorldToScreen(world.min), b = camera.WorldToScreen(world.max);
+        return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    };
+    const PlayerStartPos& start = *game.Manager().generator.listOfPlayerStartPos.at(0);
+    game.RunFrames(2);
+    ASSERT_TRUE(start.label.object.IsActiveInHierarchy());
+    EXPECT_GT(start.nameplate.Bounds().min.y, spawner.nameplate.Bounds().max.y);
+
+    for (const float zoom : {500.f, 650.f, 800.f}) {
+        game.Manager().camera.SnapZoom(zoom);
+        game.RunFrames(2);
+        const ui::Element* pin = ui::FindShown(game.Canvas(), "StartPin");
+        ASSERT_TRUE(pin) << zoom;
+        EXPECT_FALSE(pin->Parent()->ScreenRect().Overlaps(onScreen(spawner.nameplate.Bounds()))) << zoom;
+        EXPECT_TRUE(spawner.label.object.IsActiveInHierarchy());
+    }
 }
 
 TEST(ScenarioSetUp, TheRowsAndRulesReachTheGame) {

@@ -13,8 +13,9 @@ namespace {
 using ui::Anchor;
 
 constexpr float kControlWidth = 240;
-constexpr float kKnobTravel = 30;
-constexpr Color kSwitchedOff{0.3f, 0.39f, 0.5f};
+constexpr float kKnobTravel = 32;
+constexpr Color kTrackOff{0.18f, 0.23f, 0.3f};
+constexpr Color kKnobOff{0.52f, 0.58f, 0.66f};
 
 ui::Layout AsRow(ui::Layout layout, float height, float sidePadding) {
     layout.flow = ui::Flow::Row;
@@ -108,19 +109,19 @@ Toggle::Toggle(SceneObject& object, const ui::Slot& slot, Kind kind, const Face&
                  Notify(onChange, on_);
              }),
       box(ToggleBox(*this, kind)),
-      tick(Icon(box, "icons/check", 32, kind == Kind::Switch ? kInkOnAccent : kAccent)),
+      tick(kind == Kind::CheckBox ? &Icon(box, "icons/check", 32, kAccent) : nullptr),
       knob(kind == Kind::Switch ? &Icon(box, "skin/knob", 48) : nullptr) {
     label.EditLayout().grow = 1;
-    if (knob) tick.object.SetLocalPosition({kKnobTravel - kTight, 0});
     SetOn(false);
 }
 
 void Toggle::SetOn(bool on) {
     on_ = on;
-    tick.SetActive(on);
+    if (tick) tick->SetActive(on);
     if (!knob) return;
-    box.paint.color = on ? kAccent : kSwitchedOff;
-    knob->object.SetLocalPosition({on ? -kKnobTravel : kKnobTravel, 0});
+    box.paint.color = on ? kAccent : kTrackOff;
+    knob->paint.color = on ? kWhite : kKnobOff;
+    knob->object.SetLocalPosition({on ? kKnobTravel : -kKnobTravel, 0});
 }
 
 Toggle& Switch(ui::Element& parent, std::string name, const Face& face, std::function<void(bool)> onChange,

@@ -48,7 +48,8 @@ Button& ListRow(ui::Element& parent, std::string name, const Face& face, Action 
 // A button with an empty face and the flow of its layout, to be filled like a panel.
 Button& Card(ui::Element& parent, std::string name, Action onClick, ui::Layout layout = {});
 
-// A row that flips when it is pressed, and then tells its handler.
+// A row that flips when it is pressed, and then tells its handler. A switch reads as on a phone: on, its knob sits to
+// the right on a lit track; off, to the left on a dim one. A check box shows its tick when on.
 class Toggle final : public Button {
 public:
     enum class Kind { Switch, CheckBox };
@@ -58,8 +59,8 @@ public:
     bool IsOn() const { return on_; }
     void SetOn(bool on);
 
-    ui::Image& box;
-    ui::Image& tick;
+    ui::Image& box;         // the track of a switch
+    ui::Image* const tick;  // of a check box
     ui::Image* const knob;  // of a switch
 
 private:

@@ -8,6 +8,7 @@
 #include "common/theme.h"
 
 class GameManager;
+class PlayerStartPos;
 
 class StartPins final : public ui::Element {
 public:
@@ -16,6 +17,8 @@ public:
     void LateUpdate() override;
 
 private:
+    Vec2 PinPlace(const PlayerStartPos& start) const;  // in the world
+
     GameManager& manager_;
     std::array<ui::Image*, kMaxPlayers> pins_{};  // by position
 };

@@ -14,8 +14,15 @@ void TextMesh::SetStyle(const TextStyle& style) {
     layout_.reset();
 }
 
-void TextMesh::Draw(DrawList& list) {
+Vec2 TextMesh::Size() const { return Layout().size; }
+
+const TextLayout& TextMesh::Layout() const {
     if (!layout_) layout_ = object.scene.platform.content.fonts.Layout(text_, style_);
-    const Affine corner{.origin = {-layout_->size.x / 2, layout_->size.y / 2}};
-    list.AddText(sorting, *layout_, object.World() * corner, color.Faded(object.WorldAlpha()));
+    return *layout_;
+}
+
+void TextMesh::Draw(DrawList& list) {
+    const TextLayout& layout = Layout();
+    const Affine corner{.origin = {-layout.size.x / 2, layout.size.y / 2}};
+    list.AddText(sorting, layout, object.World() * corner, color.Faded(object.WorldAlpha()));
 }

@@ -15,13 +15,16 @@ public:
     const TextStyle& Style() const { return style_; }
     void SetText(std::string_view text);
     void SetStyle(const TextStyle& style);
+    Vec2 Size() const;  // of the laid out text, before the object's scale
 
     void Draw(DrawList& list) override;
 
     Color color = kWhite;
 
 private:
+    const TextLayout& Layout() const;
+
     std::string text_;
     TextStyle style_;
-    std::optional<TextLayout> layout_;  // made when first drawn
+    mutable std::optional<TextLayout> layout_;  // made when first drawn or measured
 };
