@@ -63,9 +63,18 @@ TEST(Tutorial, EveryPageFitsInEveryLanguageAndSize) {
     for (int tutorial = 0; tutorial < 3; ++tutorial) {
         FlowGame game = TutorialIn(0);
         game.StartMission(tutorial);
+        const std::string window = "Tutorial" + std::to_string(tutorial + 1) + "Panel";
+        const auto expectClearOfTheUnitButtons = [&] {
+            const Rect page = ui::FindShown(game.Canvas(), window)->ScreenRect();
+            for (const char* button : {"PressPreviousAvailableUnit", "PressNextAvailableUnit"})
+                EXPECT_FALSE(page.Overlaps(ui::FindShown(game.Canvas(), button)->ScreenRect())) << button;
+        };
         for (bool more = true; more; game.Use(more ? "Button_next" : "CloseTutorial")) {
             SCOPED_TRACE(game.TextOf("PageNumber"));
-            Everywhere(game, [&] { ExpectSoundLayout(game); });
+            Everywhere(game, [&] {
+                ExpectSoundLayout(game);
+                expectClearOfTheUnitButtons();
+            });
             CheckLanguage(game.CurrentScene(), 0);
             game.RunFrames(1);
             more = game.Shows("Button_next");
