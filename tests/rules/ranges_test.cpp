@@ -292,3 +292,21 @@ TEST_F(Fog, ANeutralUnitComesAndGoesWithTheFogButIsNobodysEnemy) {
     Settle();
     EXPECT_FALSE(stray.IsVisible());
 }
+
+// An aircraft sets passengers down below itself too; a ground transport only beside itself, a hill included.
+TEST_F(Markers, PassengersGetOffOntoFreeGroundAndFromTheAirNotUpAHill) {
+    At({1, 0}).SetHill(0);
+    At({0, 1}).SetForest(0);
+    At({-1, 1}).SetMountain();
+    AddUnit(marine, {-1, 0}, 2);
+    selected = &AddAirCarrier({}, 1);
+    ranges.SetPossiblePointsToDeployFromTransport();
+    EXPECT_EQ(ranges.pointsOfPossibleMove, (Points{{0, 0}, {0, 1}, {0, -1}, {1, -1}}));
+    EXPECT_TRUE(At({}).look.hexPossiblePoint);
+
+    At({4, 0}).SetHill(0);
+    selected = &AddUnit(terranAPC, {3, 0}, 1);
+    ranges.SetPossiblePointsToDeployFromTransport();
+    EXPECT_EQ(ranges.pointsOfPossibleMove, (Points{{4, 0}, {3, 1}, {2, 1}, {2, 0}, {3, -1}, {4, -1}}));
+    EXPECT_FALSE(At({3, 0}).look.hexPossiblePoint);
+}
