@@ -16,7 +16,8 @@ void UnitCharacter::ResetActionPoints() {
     ResetColors();
 }
 
-// It spreads even from a unit that it has just killed, and such a death counts as nobody's loss.
+// It spreads even from a unit that it has just killed, and such a death counts as nobody's loss. The end of the game is
+// still looked for, or a side that the plague wipes out would play on with nothing.
 void UnitCharacter::SufferPlague() {
     --currentHealth;
     RefreshActionPointsUI();

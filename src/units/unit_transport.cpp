@@ -44,7 +44,7 @@ FrameRoutine UnitCharacter::MoveCharacterToEnter(HexPoint thisPoint) {
 void UnitCharacter::DeployUnitFromTransport(HexPoint thisPoint) {
     const UnitList passengers = generator.transports.GetUnitsOnTransport(*this);
     const auto index = static_cast<size_t>(generator.selection.indexOfUnitInTransportToDeploy);
-    if (index >= passengers.size()) return;
+    if (index >= passengers.size()) return;  // a choice left over from a fuller transport
     UnitCharacter& passenger = *passengers[index];
     ShowCharacter();
     if (IsAirTransport()) {
@@ -59,6 +59,7 @@ void UnitCharacter::DeployUnitFromTransport(HexPoint thisPoint) {
     generator.host.RefreshUnitsInfoPanel();
 }
 
+// One that is refused stays aboard, rather than hidden on the transport's cell.
 UnitCharacter::Order UnitCharacter::MoveOutToDeployFromAirTransport(HexPoint thisPoint) {
     generator.actionMenu.Hide();
     if (NumberOfMoves <= 0 || !canAction || !IsGroundUnit() || !generator.access.IsCellGroundUnitAccessible(thisPoint))
@@ -89,6 +90,7 @@ FrameRoutine UnitCharacter::MoveCharacterToExit(HexPoint thisPoint) {
     }
 }
 
+// A passenger's own passengers come too, so that no unit aboard is recorded on a cell its carrier has left.
 void UnitCharacter::MovePossibleUnitsBeingTransported() {
     for (UnitCharacter* passenger : generator.transports.GetUnitsOnTransport(*this)) {
         if (passenger->myPoint == myPoint) continue;
@@ -115,7 +117,6 @@ void UnitCharacter::EnterUndergroundMode() {
 void UnitCharacter::ExitUndergroundMode() {
     isUnderground = false;
     NumberOfMoves = NumberOfMoves == 1 ? 0 : 1;
-    rig.SetBurrowed(false);  // or its rise would hardly show
     object.StartRoutine(Tunnel("bugSubAPC_goUp", 1));
 }
 

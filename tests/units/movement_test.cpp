@@ -187,6 +187,9 @@ TEST_F(UnitMovement, ATunnelerPassesUnderAllAndSurfacesWithAtMostOneMove) {
     unit.ExitUndergroundMode();
     EXPECT_EQ(unit.NumberOfMoves, 1);
     EXPECT_TRUE(generator.units.HasGroundUnitHere({3, 0}));
+    RunSeconds(0.5f);
+    EXPECT_EQ(unit.rig.object.Alpha(), 0.25f);  // it rises still faint, and is whole once up
+    EXPECT_NEAR(SecondsUntil([&] { return unit.rig.object.Alpha() == 1; }), 0.5f, 0.02f);
 }
 
 TEST_F(UnitMovement, AJumpCostsOneMoveAndMayLandOnAMine) {
