@@ -61,6 +61,7 @@ void BoardBuilder::DeleteGrid() {
     generator.root = &generator.object.AddChild("Board");
     generator.canChangeMap = true;
     generator.grid = HexGrid();
+    // The water lists go too: kept, they would name cells that no longer exist.
     const auto clear = [](auto&... lists) { (lists.clear(), ...); };
     clear(generator.cells, generator.listOfUnitsCharacters, generator.listOfLocations, generator.listOfUnitSpawners,
           generator.listOfPlayerStartPos, generator.listOfRoads, generator.listOfRoadsEnds, generator.listOfRivers,

@@ -19,7 +19,9 @@ void WalkableCell::SetGround(GroundKind kind) {
     ShowGround(kind);
 }
 
+// A kind that no ground is drawn for, which only a hand-made map file holds, leaves the ground as it is.
 void WalkableCell::ShowGround(GroundKind kind) {
+    if (kind < GroundKind::Grassland || kind > GroundKind::Fallout) return;
     look.groundKind = kind;
     look.ground = generator.cosmeticDice.RandomItem(generator.sprites.Of(kind).tops);
 }
@@ -85,8 +87,9 @@ void WalkableCell::ResetValues() {
     EraseOnce(generator.listOfRoads, this);
     EraseOnce(generator.listOfRoadsEnds, this);
 
-    // The editor's ground brush shows through where its kind is the higher one.
-    ShowGround(std::max(generator.typeOfTerrainSelectedToBeGenerated, typeOfGroundTerrain));
+    // The editor's ground brush shows through where its kind is the higher one; a kind without ground counts as none.
+    const auto drawn = [](GroundKind kind) { return kind > GroundKind::Fallout ? GroundKind::None : kind; };
+    ShowGround(std::max(drawn(generator.typeOfTerrainSelectedToBeGenerated), drawn(typeOfGroundTerrain)));
     RollGroundDeformation();
 }
 

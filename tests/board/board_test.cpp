@@ -70,6 +70,28 @@ TEST_F(Board, TheGroundBrushColoursNewBoardsAndShowsThroughAReset) {
     EXPECT_THAT(cell.look.ground->name, testing::HasSubstr("desert"));
 }
 
+// Only a hand-made map file holds such a kind; no ground is drawn for it, so the cell keeps what it shows.
+TEST_F(Board, AGroundKindWithoutPicturesLeavesTheGroundAsItIs) {
+    using enum GroundKind;
+    const struct {
+        GroundKind brush;
+        int stored;
+        const char* shown;
+    } kCases[] = {{None, 7, "grassland"}, {None, -3, "grassland"}, {Desert, 7, "desert"}, {Fallout, -3, "fallout"}};
+    for (const auto& [brush, stored, shown] : kCases) {
+        WalkableCell& cell = Cell(0, 0);
+        generator.typeOfTerrainSelectedToBeGenerated = None;
+        cell.SetGrassland();
+        cell.typeOfGroundTerrain = static_cast<GroundKind>(stored);
+        cell.SetGroundAccordingToTypeOfTerrain();
+        cell.SetHill(0);
+        EXPECT_EQ(cell.look.groundHill.sprite->name, "features/hill_grassland") << stored;
+        generator.typeOfTerrainSelectedToBeGenerated = brush;
+        cell.ResetValues();
+        EXPECT_THAT(cell.look.ground->name, testing::HasSubstr(shown)) << stored;
+    }
+}
+
 TEST_F(Board, FloodingDrownsLocationsButNotUnits) {
     AddLocation(LocationKind::TerranCity, {0, 0}, 1);
     AddUnit(UnitId::tank, {0, 0}, 1);

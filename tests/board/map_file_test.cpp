@@ -391,11 +391,11 @@ TEST_F(MapFormat, ADamagedMapIsRefusedAndTheBoardStays) {
     }
 }
 
-TEST_F(MapFormat, ALookOutOfRangeIsDrawnAsTheNearest) {
+TEST_F(MapFormat, AnUnknownGroundKeepsTheBoardsAndAnUnknownCityLooksLikeTheNearest) {
     ASSERT_TRUE(LoadMap(
         *this, 2,
         {{"tile0", WithField(kPlainTile, 12, "9")}, {"location0", "1;2;0;7;-4"s}, {"location1", "2;2;0;-1;8"s}}));
-    EXPECT_THAT(generator.cells[0]->look.ground->name, HasSubstr("fallout"));
+    EXPECT_THAT(generator.cells[0]->look.ground->name, HasSubstr("grassland"));
     EXPECT_EQ(generator.listOfLocations[0]->GetImageOfLocation()->name, "features/terran_city_2_0");
     EXPECT_EQ(generator.listOfLocations[1]->GetImageOfLocation()->name, "features/terran_city_0_3");
 }
