@@ -33,6 +33,7 @@ bool MapFile::BuildLoadGame(const std::string& path) {
 }
 
 bool MapFile::SaveMapInFile(const std::string& saveFileName) const {
+    // A board that is not yet built would be written without its tiles, and could not be loaded again.
     if (generator.cells.empty() || !generator.canChangeMap) return false;
     return WriteMapRecords(generator.object.scene.platform.data, "Maps/" + saveFileName + ".txt", Records());
 }

@@ -31,7 +31,8 @@ std::string KeyOf(const Section& section, size_t index) { return section.prefix 
 
 bool IsOutside(std::optional<int> value, int last) { return value && (*value < 0 || *value > last); }
 
-// Empty when there is none.
+// Empty when there is none. A game has eight player slots and a board the cells of its side: a number beyond them
+// would be read as a slot or a cell that does not exist.
 std::string FindFault(const MapRecords& map) {
     if (map.mapWidth < 1 || map.mapWidth > kMaxMapWidth) return "mapWidth is missing or outside 1 to 20";
     if (IsOutside(map.numberOfPlayers, kMaxPlayers)) return "numberOfPlayers is outside 0 to 8";

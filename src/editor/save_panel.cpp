@@ -36,6 +36,7 @@ private:
 
 }  // namespace
 
+// A dot would give the file a second ending, and listing the folder deletes such files; a slash would write outside it.
 const char* FaultOfMapName(std::string_view name) {
     if (name.find_first_of("./\\") != name.npos) return "editorBadName";
     for (size_t at = 0; at < name.size(); ++at) {
