@@ -31,6 +31,18 @@ TEST_F(WidgetsTest, HoverAndPressFeedbackEndWhenTheElementIsHidden) {
     EXPECT_EQ(panel.object.Scale().x, 1);
 }
 
+// Also one that ignores the press, as a button on cooldown does.
+TEST_F(WidgetsTest, AButtonSwellsWhilePressedEvenWhenItIsDisabled) {
+    int clicks = 0;
+    theme::Button& button = theme::PlainButton(panel, "button", {}, [&] { ++clicks; }, {.anchor = ui::Anchor::Fill});
+    button.SetInteractable(false);
+    Down(middle);
+    EXPECT_FLOAT_EQ(button.object.Scale().x, 1.03f);
+    Up(middle);
+    EXPECT_EQ(button.object.Scale().x, 1);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(WidgetsTest, SelectButtonTakesTheFocusWhenFirstShown) {
     theme::Button& button = theme::PlainButton(panel, "button", {}, {});
     button.object.Add<SelectButton>(button.mark);
@@ -40,12 +52,20 @@ TEST_F(WidgetsTest, SelectButtonTakesTheFocusWhenFirstShown) {
 }
 
 TEST_F(WidgetsTest, ADraggedPanelStopsAtTheEdgeAndComesBackWithThePointer) {
-    panel.object.Add<DragHandler>();
+    const DragHandler& drag = panel.object.Add<DragHandler>();
+    const auto clamps = [&] {
+        return std::array{drag.clampedToLeft, drag.clampedToRight, drag.clampedToTop, drag.clampedToBottom};
+    };
     Down(middle + Vec2{100, 0});
     MoveTo({1900, 20});
     EXPECT_EQ(panel.ScreenRect(), (Rect{{1520, 0}, {1920, 200}}));
+    EXPECT_EQ(clamps(), (std::array{false, true, true, false}));
     MoveTo({700, 600});
     EXPECT_EQ(panel.ScreenRect().Centre(), (Vec2{600, 600}));
+    EXPECT_EQ(clamps(), (std::array{false, false, false, false}));
+    MoveTo({20, 1070});
+    EXPECT_EQ(panel.ScreenRect(), (Rect{{0, 880}, {400, 1080}}));
+    EXPECT_EQ(clamps(), (std::array{true, false, false, true}));
 }
 
 TEST_F(WidgetsTest, AWindowHangsFromThePointer) {

@@ -45,8 +45,9 @@ void DragHandler::OnPointer(const PointerEvent& event) {
     if (event.type != Type::Drag) return;
     const Vec2 wanted = panel.canvas.ScreenToLocal(event.position) - pointerOffset;
     const Rect room = RoomFor(panel);
+    // The canvas counts y downwards, and the top edge is looked at first, as the right one is.
     PlaceOnCanvas(panel, {Clamped(wanted.x, room.min.x, room.max.x, clampedToLeft, clampedToRight),
-                          Clamped(wanted.y, room.min.y, room.max.y, clampedToBottom, clampedToTop)});
+                          -Clamped(-wanted.y, -room.max.y, -room.min.y, clampedToBottom, clampedToTop)});
 }
 
 void DragWindow::OnPointer(const PointerEvent& event) {

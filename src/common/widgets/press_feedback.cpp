@@ -1,7 +1,6 @@
 #include "common/widgets/press_feedback.h"
 
 #include "platform/ui/canvas.h"
-#include "platform/ui/control.h"
 
 namespace {
 using Type = PointerEvent::Type;
@@ -12,9 +11,7 @@ OnlyButton::OnlyButton(SceneObject& object) : Component(object), originalSize(ob
 
 void OnlyButton::OnPointer(const PointerEvent& event) {
     if (event.type == Type::Up) object.SetScale(originalSize);
-    if (event.type != Type::Down) return;
-    const auto* control = object.Get<ui::Control>();
-    if (!control || control->IsInteractable()) object.SetScale(originalSize + kSwell);
+    if (event.type == Type::Down) object.SetScale(originalSize + kSwell);
 }
 
 void OnlyButton::OnDisable() { object.SetScale(originalSize); }

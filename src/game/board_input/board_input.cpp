@@ -76,7 +76,8 @@ void BoardInput::Press(const WalkableCell& cell) {
     if (inGame && !covered) tileInfo.SetTileInfo(cell);
 }
 
-// In a game a hole takes no click, as it takes no press: a drop pod would land off the board.
+// In a game a hole takes no click, as it takes no press: a drop pod would land off the board. And the map on show
+// during the set-up has no players yet, so it takes none either.
 void BoardInput::Release(const WalkableCell& cell) {
     MapGenerator& generator = manager_.generator;
     if (generator.actionMenu.IsShown()) return;

@@ -19,7 +19,7 @@ void Music::PlayForSetUp() {
 }
 
 void Music::PlayForGame() {
-    owner_.StopRoutine("StartMusic");
+    owner_.StopRoutine("StartMusic");  // still waiting or rising, it would bring the set-up piece back under the game
     for (AudioSource& intro : sounds_.Sources(Sound::introMusicRelax)) FadeOut(intro);
     owner_.StartRoutine(MusicListener(), "MusicListener");
 }
