@@ -104,6 +104,8 @@ FrameRoutine Abilities::StartOrbitalStrike(int fromPlayer, HexPoint thisTarget) 
     }
 }
 
+// The shell and the acid take the unit on the surface. A burrowed one that shares the cell must not shield it only
+// because it stands earlier in the list of units.
 void Abilities::OrbitalExplosiveRoundExplodeHere(int /*belongTo*/, HexPoint thisPoint) {
     generator.sounds.Play(Sound::ExplosionsGenericSounds);
     generator.effects.PlayEffect(thisPoint, Effect::VehicleExplosion);

@@ -87,7 +87,8 @@ void TurnCycle::Heal(UnitCharacter& unit) const {
 }
 
 void TurnCycle::OpenHumanTurn(bool isDifferentPlayer, bool hasCompletedLoop) {
-    // Behind the black screen the start button redraws the fog. Allies have no such button, but each his own badges.
+    // Behind the black screen the start button redraws the fog. Allies get no such button, and though they see the
+    // same cells, the moves badges would otherwise stay on the last human's units and never come to this one's.
     const bool isHotSeat = generator.players.GetNumberOfHumanPlayers() > 1;
     if (isDifferentPlayer && generator.settings.hasFogOfwar && !(isHotSeat && previousHumanPlayerWasEnemy)) {
         generator.sight.SetInitialLineOfSightForPlayerGroups();

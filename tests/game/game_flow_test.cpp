@@ -78,6 +78,14 @@ TEST(GameFlow, AMissionIsWonAndStoredAndTheNextIsOpenAfterAFreshStart) {
     game.Use("PressReturnToMissionsSelected");
     game.WaitForFader();
     EXPECT_TRUE(game.CanPress(FlowGame::MissionEntry(4)));
+    // The briefing is put away, but the list still marks the mission last picked.
+    EXPECT_FALSE(game.Shows("SelectMissionsStartGameButton"));
+    const auto isMarked = [&](int id) {
+        return dynamic_cast<const theme::Button&>(*ui::FindShown(game.Canvas(), FlowGame::MissionEntry(id)))
+            .IsSelected();
+    };
+    EXPECT_TRUE(isMarked(3));
+    EXPECT_FALSE(isMarked(4));
 
     FlowGame nextRun(game.data);
     EXPECT_TRUE(nextRun.CanPress(FlowGame::MissionEntry(4)));

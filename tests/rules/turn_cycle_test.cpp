@@ -154,6 +154,19 @@ TEST_F(Turns, TheScreenIsHandedOverOnlyBetweenEnemiesAndEachHumanGetsHisViewBack
     EXPECT_EQ(host.cameraTarget, (Vec2{100, 235}));
 }
 
+// Allies see the same cells, but the moves badges are those of the human whose turn it is.
+TEST_F(Turns, UnderFogAnAllyTakesOverTheMovesBadgesWithTheTurn) {
+    settings.hasFogOfwar = true;
+    SeatHuman(2).team = human.team = 1;
+    const UnitCharacter &first = AddUnit(marine, {}, 1), &second = AddUnit(marine, {1, 0}, 2);
+    Begin();
+    ASSERT_TRUE(first.badges.MovesDisplay.shown);
+    Next();
+    EXPECT_EQ(current, 2);
+    EXPECT_TRUE(second.IsVisible() && second.badges.MovesDisplay.shown);
+    EXPECT_FALSE(first.badges.MovesDisplay.shown);
+}
+
 TEST_F(EndOfGame, ASideStandsWhileItHasAUnitOrAnHQ) {
     human.team = Seat(3, Faction::Terran).team = 1;
     Location &ownHQ = AddLocation(TerranBase, {-3, 0}, 1), &enemyHQ = AddLocation(BugBase, {3, 0}, 2);

@@ -84,10 +84,7 @@ void CampaignPanel::BuildEnding() {
 void CampaignPanel::RefreshPlayMissionsPanel() {
     MissionSelectBlackFader.SetActive(true);
     briefing_.Hide();
-    for (const Entry& entry : entries_) {
-        entry.button->SetSelected(false);
-        entry.completedMark->SetActive(manager_.progress.IsCompleted(entry.id));
-    }
+    for (const Entry& entry : entries_) entry.completedMark->SetActive(manager_.progress.IsCompleted(entry.id));
     IsAlliance() ? RefreshForAllianceMissions() : RefreshForCoalitionMissions();
 }
 
