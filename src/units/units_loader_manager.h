@@ -6,4 +6,7 @@
 class UnitsLoaderManager : public TextStore {
 public:
     UnitsLoaderManager() : TextStore("Units not found") {}
+    UnitsLoaderManager(const UnitsLoaderManager&) = delete;
+
+    decltype(localizedText)& unitData = localizedText;  // the unit texts by key
 };

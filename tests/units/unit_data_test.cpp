@@ -140,6 +140,7 @@ TEST(UnitsLoaderManager, AnswersWhatItWasNotGivenWithItsOwnText) {
     store.AddTexts("units", R"({"items": [{"key": "marine", "value": "Trooper"}]})");
     EXPECT_TRUE(store.GetIsReady());
     EXPECT_EQ(store.GetLocalizedValue("marine"), "Trooper");
+    EXPECT_EQ(store.unitData.size(), 1u);
 }
 
 }  // namespace

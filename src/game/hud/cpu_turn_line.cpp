@@ -21,7 +21,7 @@ CpuTurnLine::CpuTurnLine(GameManager& manager)
 
 void CpuTurnLine::Show(int playerNumber) {
     playerNumber_ = playerNumber;
-    const Color color = Lerp(generator.players.ColorOf(playerNumber), kWhite, 0.35f);  // pure blue is lost on the glass
+    const Color color = generator.players.ColorOf(playerNumber);
     CurrentPlayerTurnText.SetNewColor(color.r, color.g, color.b, 1);
     Redraw();
     plate_.SetActive(true);

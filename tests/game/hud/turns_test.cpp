@@ -99,6 +99,8 @@ TEST(Hud, NothingActsDuringACpuTurnEvenOneBegunUnderTheFirstBanner) {
     game.Wait(0.25);
 
     EXPECT_EQ(game.TextOf("CurrentPlayerTurnText"), "(Easy) Player 2 Turn");
+    const Color line = dynamic_cast<const ui::Text&>(*ui::FindShown(game.Canvas(), "CurrentPlayerTurnText")).color;
+    EXPECT_EQ(line.WithAlpha(1), playerPossibleColors[game.Player(1).currentColor]) << "in the colour of the CPU";
     EXPECT_FALSE(game.Shows("ButtonEndTurn"));
     for (const char* name : {"SetCommanderButton", "PressNextAvailableUnit", "PressPreviousAvailableUnit"})
         game.Click(ui::FindShown(game.Canvas(), name)->ScreenRect().Centre());
