@@ -24,6 +24,10 @@ TEST(Tutorial, PagesTurnWithinTheirBoundsAndReopenWhereTheyWereClosed) {
     EXPECT_TRUE(game.Shows("lessonTransportText"));
     EXPECT_FALSE(game.Shows("Button_next"));
     game.Use("Button_previous");
+    game.Manager().flow.PressRestartMission();
+    game.Wait(1.5);
+    EXPECT_TRUE(game.Shows("PageNumber")) << "the same mission follows, and so does its lesson";
+    game.WaitForTurn();
     game.Use("CloseTutorial");
     EXPECT_FALSE(game.Shows("PageNumber"));
 
@@ -40,6 +44,7 @@ TEST(Tutorial, PlayGoesOnBesideThePagesAndOtherMissionsHaveNone) {
     game.WaitForOutcome();
     EXPECT_TRUE(game.Shows("lessonCameraText")) << "the end of the game leaves the lesson where it was";
     game.Use("PressReturnToMissionsSelected");
+    game.WaitForFader();
     EXPECT_FALSE(game.Shows("PageNumber")) << "the way back to the missions closes it";
     game.StartMission(3);
     EXPECT_FALSE(game.Shows("PageNumber"));

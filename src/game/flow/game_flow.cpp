@@ -121,6 +121,7 @@ FrameRoutine GameFlow::RestartMission() {
 
 FrameRoutine GameFlow::ReturnToSetUp() {
     co_await LeaveGame();
+    manager_.tutorials.Close();  // a restart leaves the lesson open, as the same mission follows
     co_await ShowSetUp();
 }
 
@@ -161,7 +162,6 @@ FrameRoutine GameFlow::LeaveGame() {
     manager_.generator.StopMatch();
     endPanel_.Close();
     manager_.hud.recruitPanel.Close();
-    manager_.tutorials.Close();
     ClosePanelWithAnimationScale(manager_.boardOptions.panel.dialog);
     co_await FadeToBlack(kFadeSeconds);
 
