@@ -54,6 +54,8 @@ std::optional<std::string> LineOf(LineTip tip, const MapGenerator& generator) {
     }
 }
 
+// Every recruitable unit has its own words, the spiker and the infector too: their cards would otherwise repeat the
+// last unit pointed at.
 std::string_view TitleKeyOf(SmallTip tip) {
     const auto unit = static_cast<UnitId>(tip);
     if (Holds(kRecruitOrder, unit)) return FindUnitType(unit)->key;
